@@ -1,0 +1,26 @@
+// What the ranking, route sheet and quality commands share: the file argument, the language and
+// output options, and reading an analysed competition without touching the file.
+#pragma once
+
+#include "model/VariablesGlobales.h"
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+
+struct OptionsAnalyse {
+    std::string fichier;
+    std::string langue; // "fr", "en", or empty for the language file's
+    bool json = false;
+};
+
+void AjouteOptionsAnalyse(CLI::App& commande, OptionsAnalyse& options);
+
+// "french" or "anglais": the option's, else the language file's, else French.
+std::string LangueDeLaCommande(const OptionsAnalyse& options);
+
+// Reads the competition in the given language. Only a file whose deals are complete and whose
+// sheets are valid has a ranking, route sheets and quality figures: any other file is refused
+// with the program's message and exit code 2.
+plio::Competition ChargeCompetitionAnalysee(
+    const OptionsAnalyse& options, const std::string& langue);
