@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential g++ cmake ninja-build pkg-config git
+  build-essential g++ cmake ninja-build pkg-config git clang-format
   libgtest-dev libgmock-dev
   nlohmann-json3-dev libcli11-dev libcurl4-openssl-dev
   libdds-dev

@@ -1,4 +1,4 @@
-// Readers of the reference results in ../shared/oracle (seats N E S W there; S W N E here).
+// Readers of the reference results in tests/solver/data (seats N E S W there; S W N E here).
 #pragma once
 
 #include <array>
@@ -69,7 +69,7 @@ struct PositionOracle {
 
 inline std::string CheminOracle(const char* fichier)
 {
-    return std::string(PLIO_SOURCE_DIR) + "/../shared/oracle/" + fichier;
+    return std::string(PLIO_SOURCE_DIR) + "/tests/solver/data/" + fichier;
 }
 
 inline std::vector<DonneOracle> LitDonnesOracle()
