@@ -26,7 +26,8 @@ struct ArgumentsScore {
     std::string vulnerabilite;
 };
 
-bool ContratDuFichier(const std::string& contrat) {
+bool ContratDuFichier(const std::string& contrat)
+{
     for (int doublement = 0; doublement <= 2; ++doublement) {
         const auto& noms = NomsContratsFichier(doublement);
         if (std::find(noms.begin() + 1, noms.end(), contrat) != noms.end()) return true;
@@ -36,7 +37,8 @@ bool ContratDuFichier(const std::string& contrat) {
 
 // The reason the arguments cannot be scored, or nothing when they can. Beyond the sheet rules
 // of the files, the result must be possible for the contract: at most 13 tricks, at least none.
-std::optional<std::string> Refus(const ArgumentsScore& a, std::size_t enTrop) {
+std::optional<std::string> Refus(const ArgumentsScore& a, std::size_t enTrop)
+{
     if (a.vulnerabilite.empty() || enTrop > 0)
         return "expected four arguments: CONTRACT DECLARER RESULT VULNERABILITY (e.g. 4SX N -2 NS)";
     if (!ContratDuFichier(a.contrat))
@@ -62,7 +64,8 @@ std::optional<std::string> Refus(const ArgumentsScore& a, std::size_t enTrop) {
 
 } // namespace
 
-void EnregistreCommandeScore(CLI::App& app) {
+void EnregistreCommandeScore(CLI::App& app)
+{
     auto arguments = std::make_shared<ArgumentsScore>();
     CLI::App* commande = app.add_subcommand("score",
         "Print the points of one table's result and the side that scores them, e.g. 4SX N -2 NS "

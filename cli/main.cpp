@@ -11,7 +11,8 @@
 
 #include <CLI/CLI.hpp>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     CLI::App app { "Plioscope command-line tool" };
     app.require_subcommand(1);
     EnregistreCommandeScore(app);

@@ -10,7 +10,8 @@ namespace {
 constexpr std::size_t LongueurMaximaleLangue = 255;
 }
 
-std::string LitFichierLangue(const std::filesystem::path& fichier) {
+std::string LitFichierLangue(const std::filesystem::path& fichier)
+{
     std::ifstream flux(fichier, std::ios::binary);
     std::string ligne;
     if (!flux || !std::getline(flux, ligne)) return {};
@@ -20,7 +21,8 @@ std::string LitFichierLangue(const std::filesystem::path& fichier) {
     return ligne;
 }
 
-bool EcritFichierLangue(const std::filesystem::path& fichier, std::string_view langue) {
+bool EcritFichierLangue(const std::filesystem::path& fichier, std::string_view langue)
+{
     std::ofstream flux(fichier, std::ios::binary | std::ios::trunc);
     flux << langue << '\n';
     flux.close();
@@ -28,7 +30,8 @@ bool EcritFichierLangue(const std::filesystem::path& fichier, std::string_view l
 }
 
 bool ChangeLangue(
-    const std::filesystem::path& fichier, std::string_view nouvelle, std::string& langue) {
+    const std::filesystem::path& fichier, std::string_view nouvelle, std::string& langue)
+{
     if (langue == nouvelle) return false;
     langue = nouvelle;
     ChargeTextes(langue);

@@ -8,14 +8,16 @@ namespace plio {
 
 namespace {
 
-std::string_view SansEspaces(std::string_view texte) {
+std::string_view SansEspaces(std::string_view texte)
+{
     const auto debut = texte.find_first_not_of(' ');
     if (debut == std::string_view::npos) return {};
     return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
 }
 
 // from_chars takes no leading plus sign; a sign alone or a doubled sign is no number.
-std::string_view SansPlus(std::string_view texte) {
+std::string_view SansPlus(std::string_view texte)
+{
     if (texte.size() > 1 && texte[0] == '+' && texte[1] != '-' && texte[1] != '+')
         texte.remove_prefix(1);
     return texte;
@@ -23,7 +25,8 @@ std::string_view SansPlus(std::string_view texte) {
 
 } // namespace
 
-std::optional<int> LitEntier(std::string_view texte) {
+std::optional<int> LitEntier(std::string_view texte)
+{
     texte = SansPlus(SansEspaces(texte));
     int valeur = 0;
     const char* fin = texte.data() + texte.size();
@@ -32,7 +35,8 @@ std::optional<int> LitEntier(std::string_view texte) {
     return valeur;
 }
 
-std::optional<double> LitReel(std::string_view texte) {
+std::optional<double> LitReel(std::string_view texte)
+{
     std::string chiffres(SansPlus(SansEspaces(texte)));
     for (char& c : chiffres)
         if (c == ',') c = '.';

@@ -11,7 +11,8 @@ namespace {
 using TableNoms = std::array<std::string, 36>;
 
 // Names 1..35 in one notation, then the same names doubled and redoubled.
-std::array<TableNoms, 3> Tables(std::array<std::string_view, 5> strains) {
+std::array<TableNoms, 3> Tables(std::array<std::string_view, 5> strains)
+{
     std::array<TableNoms, 3> tables;
     for (int code = 1; code <= 35; ++code) {
         const std::size_t c = static_cast<std::size_t>(code);
@@ -23,27 +24,32 @@ std::array<TableNoms, 3> Tables(std::array<std::string_view, 5> strains) {
     return tables;
 }
 
-const std::array<TableNoms, 3>& TablesAnglaises() {
+const std::array<TableNoms, 3>& TablesAnglaises()
+{
     static const auto tables = Tables({ "C", "D", "H", "S", "NT" });
     return tables;
 }
 
-const std::array<TableNoms, 3>& TablesFrancaises() {
+const std::array<TableNoms, 3>& TablesFrancaises()
+{
     static const auto tables = Tables({ "T", "K", "C", "P", "SA" });
     return tables;
 }
 
-std::size_t Rang(int doublement) {
+std::size_t Rang(int doublement)
+{
     return static_cast<std::size_t>(std::clamp(doublement, 0, 2));
 }
 
 } // namespace
 
-const std::array<std::string, 36>& NomsContrats(int doublement, std::string_view langue) {
+const std::array<std::string, 36>& NomsContrats(int doublement, std::string_view langue)
+{
     return (langue == "french" ? TablesFrancaises() : TablesAnglaises())[Rang(doublement)];
 }
 
-const std::array<std::string, 36>& NomsContratsFichier(int doublement) {
+const std::array<std::string, 36>& NomsContratsFichier(int doublement)
+{
     return TablesAnglaises()[Rang(doublement)];
 }
 

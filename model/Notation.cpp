@@ -17,35 +17,41 @@ constexpr std::string_view CouleursAnglaises = " CDHS";
 constexpr std::string_view SiegesFrancais = " SONE";
 constexpr std::string_view SiegesAnglais = " SWNE";
 
-int PositionDans(std::string_view lettres, char lettre) {
+int PositionDans(std::string_view lettres, char lettre)
+{
     const auto position = lettres.find(lettre, 1);
     return position == std::string_view::npos ? 0 : static_cast<int>(position);
 }
 
 } // namespace
 
-std::string LettreRang(int rang, std::string_view langue) {
+std::string LettreRang(int rang, std::string_view langue)
+{
     if (rang < 0 || rang > 12) return {};
     const auto lettres = langue == "french" ? LettresRangFrancaises : LettresRangAnglaises;
     return std::string(1, lettres[static_cast<std::size_t>(rang)]);
 }
 
-bool ToucheCarteValide(char touche, std::string_view langue) {
+bool ToucheCarteValide(char touche, std::string_view langue)
+{
     if (touche == ' ' || (touche >= '2' && touche <= '9')) return true;
     const char majuscule = static_cast<char>(std::toupper(static_cast<unsigned char>(touche)));
     const std::string_view honneurs = langue == "french" ? "ARDVX" : "AKQJT";
     return honneurs.find(majuscule) != std::string_view::npos;
 }
 
-int NumeroCouleur(char lettre, std::string_view langue) {
+int NumeroCouleur(char lettre, std::string_view langue)
+{
     return PositionDans(langue == "anglais" ? CouleursAnglaises : CouleursFrancaises, lettre);
 }
 
-int NumeroJoueur(char lettre, std::string_view langue) {
+int NumeroJoueur(char lettre, std::string_view langue)
+{
     return PositionDans(langue == "anglais" ? SiegesAnglais : SiegesFrancais, lettre);
 }
 
-int CodeContrat(std::string_view contrat, std::string_view langue) {
+int CodeContrat(std::string_view contrat, std::string_view langue)
+{
     int niveau = 1;
     if (!contrat.empty() && contrat[0] >= '1' && contrat[0] <= '7') niveau = contrat[0] - '0';
     int strain = 0;
@@ -59,13 +65,15 @@ int CodeContrat(std::string_view contrat, std::string_view langue) {
     return 5 * (niveau - 1) + strain;
 }
 
-int DoublementContrat(std::string_view contrat) {
+int DoublementContrat(std::string_view contrat)
+{
     if (contrat.ends_with("XX")) return 2;
     if (contrat.ends_with("X")) return 1;
     return 0;
 }
 
-std::string NomContratFrancais(int code) {
+std::string NomContratFrancais(int code)
+{
     if (code < 1 || code > 35) return {};
     const int niveau = (code - 1) / 5 + 1;
     const int strain = code % 5 == 0 ? 5 : code % 5;
@@ -74,7 +82,8 @@ std::string NomContratFrancais(int code) {
     return std::string { ' ', chiffre, CouleursFrancaises[static_cast<std::size_t>(strain)] };
 }
 
-std::string TexteContratPar(int siege, int strain, std::string_view langue) {
+std::string TexteContratPar(int siege, int strain, std::string_view langue)
+{
     if (siege < 1 || siege > 4 || strain < 0 || strain > 5) return {};
     const bool francais = langue == "french";
     std::string texte { ' ',
@@ -85,7 +94,8 @@ std::string TexteContratPar(int siege, int strain, std::string_view langue) {
         + ' ';
 }
 
-std::string TextePar(const board& donne) {
+std::string TextePar(const board& donne)
+{
     // Sides 1..6: the four seats, then North-South and East-West when both partners take the
     // same tricks. A two-digit code (both sides on the same contract) has no text of its own.
     static constexpr std::array<std::string_view, 7> TextesCamp { "", " S", " O", " N", " E", "NS",
@@ -107,11 +117,13 @@ std::string TextePar(const board& donne) {
     return texte + static_cast<char>('0' + std::abs(ecart) % 10);
 }
 
-std::string Aligne2(int n) {
+std::string Aligne2(int n)
+{
     return (n <= 9 ? " " : "") + std::to_string(n);
 }
 
-std::string Aligne4(std::string_view texte) {
+std::string Aligne4(std::string_view texte)
+{
     std::string aligne(texte.size() < 4 ? 4 - texte.size() : 0, ' ');
     return aligne.append(texte);
 }

@@ -12,31 +12,36 @@ namespace plio {
 namespace {
 
 // Strain class of a strain letter: 1 minor, 2 major, 3 no trump; 0 for any other letter.
-int ClasseDeLettre(char lettre, std::string_view langue) {
+int ClasseDeLettre(char lettre, std::string_view langue)
+{
     const std::string_view lettres = langue == "anglais" ? "CDHSN" : "TKCPS";
     const auto position = lettres.find(lettre);
     if (position == std::string_view::npos) return 0;
     return static_cast<int>(position) / 2 + 1;
 }
 
-int ClasseDeStrain(int strain) {
+int ClasseDeStrain(int strain)
+{
     return strain == 5 ? 3 : (strain + 1) / 2;
 }
 
 // Signed number of tricks over (+) or under (-) the contract: "=", "+2", "2", "-3".
-std::optional<int> EcartDuResultat(std::string_view resultat) {
+std::optional<int> EcartDuResultat(std::string_view resultat)
+{
     if (resultat == "=") return 0;
     return LitEntier(resultat);
 }
 
-bool CampVulnerable(std::string_view vulnerabilite, int camp) {
+bool CampVulnerable(std::string_view vulnerabilite, int camp)
+{
     return DrapeauxVulnerabilite(vulnerabilite)[camp == 0 ? Sud : Ouest] == 1;
 }
 
 // The director's percentage for one side of an adjusted line: asked again until it is a
 // whole number from 0 to 100; a cancelled box keeps the default 0.
 std::string DemandePourcentageAjuste(
-    Dialogues& dialogues, std::string_view camp, std::string_view langue) {
+    Dialogues& dialogues, std::string_view camp, std::string_view langue)
+{
     const bool francais = langue == "french";
     const std::string titre = francais ? "Marque ajustée" : "Adjusted mark";
     const std::string invite = std::string(
@@ -53,7 +58,8 @@ std::string DemandePourcentageAjuste(
 } // namespace
 
 ScoreEtCamp ScoreFeuille(std::string_view contrat, std::string_view declarant,
-    std::string_view resultat, const board& donne, std::string_view langue) {
+    std::string_view resultat, const board& donne, std::string_view langue)
+{
     // Lines are validated before they are scored; anything else scores nothing rather than
     // reading outside the tables.
     if (contrat.size() < 2 || contrat[0] < '1' || contrat[0] > '7') return {};
@@ -72,7 +78,8 @@ ScoreEtCamp ScoreFeuille(std::string_view contrat, std::string_view declarant,
         campDeclarant };
 }
 
-int ScoreContratAnalyse(int surOuSous, int strain, int decalageVulnerable, int niveau) {
+int ScoreContratAnalyse(int surOuSous, int strain, int decalageVulnerable, int niveau)
+{
     if (strain < 1 || strain > 5 || niveau < 1 || niveau > 7 || surOuSous < -13
         || (decalageVulnerable != 0 && decalageVulnerable != 3))
         return 0;
@@ -84,7 +91,8 @@ int ScoreContratAnalyse(int surOuSous, int strain, int decalageVulnerable, int n
         + surOuSous * tables.ScoreSurlevee[classe][colonne];
 }
 
-void CalculeScoresContrats(board& donne, int declarant, int strain) {
+void CalculeScoresContrats(board& donne, int declarant, int strain)
+{
     if (declarant < 1 || declarant > 4 || strain < 1 || strain > 5) return;
     const int camp = declarant % 2 == 1 ? 0 : 1;
     const int decalage = CampVulnerable(donne.Vulnerabilite, camp) ? 3 : 0;
@@ -96,7 +104,8 @@ void CalculeScoresContrats(board& donne, int declarant, int strain) {
     }
 }
 
-int ConvertitIMP(int ecart) {
+int ConvertitIMP(int ecart)
+{
     // Lower bound of each IMP step of the WBF scale, in tens of points.
     static constexpr std::array<int, 24> Paliers { 2, 5, 9, 13, 17, 22, 27, 32, 37, 43, 50, 60, 75,
         90, 110, 130, 150, 175, 200, 225, 250, 300, 350, 400 };
@@ -106,7 +115,8 @@ int ConvertitIMP(int ecart) {
     return ecart < 0 ? -imp : imp;
 }
 
-void ResultatMatch(board& donne) {
+void ResultatMatch(board& donne)
+{
     if (donne.Feuilles.size() < 3) {
         donne.ResultatIMP = 0;
         return;
@@ -117,7 +127,8 @@ void ResultatMatch(board& donne) {
         = ConvertitIMP((salle1.ScoreNS + salle2.ScoreEO) - (salle1.ScoreEO + salle2.ScoreNS));
 }
 
-void CalculePourcentages(board& donne, int n, Dialogues& dialogues, std::string_view langue) {
+void CalculePourcentages(board& donne, int n, Dialogues& dialogues, std::string_view langue)
+{
     n = std::min(n, static_cast<int>(donne.Feuilles.size()) - 1);
     if (n < 1) return;
 

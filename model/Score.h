@@ -14,9 +14,10 @@ namespace plio {
 
 // Columns 1..6: not vulnerable (undoubled, doubled, redoubled), then vulnerable.
 struct TablesDeScore {
-    std::array<std::array<std::array<std::uint16_t, 7>, 4>, 8> ScoreDemande {}; // [level][class][column]
-    std::array<std::array<std::uint16_t, 7>, 14> ScoreSurlevee {};                // [row][column]
-    std::array<std::array<std::uint16_t, 7>, 14> ScoreChute {};                   // [down][column]
+    std::array<std::array<std::array<std::uint16_t, 7>, 4>, 8>
+        ScoreDemande {}; // [level][class][column]
+    std::array<std::array<std::uint16_t, 7>, 14> ScoreSurlevee {}; // [row][column]
+    std::array<std::array<std::uint16_t, 7>, 14> ScoreChute {}; // [down][column]
 };
 
 // The tables, computed once from the Laws' scoring rules.
@@ -44,7 +45,8 @@ int ConvertitIMP(int ecart);
 void ResultatMatch(board& donne);
 
 // Matchpoint percentages of the deal's sheets 1..n; adjusted marks are asked through dialogues.
-void CalculePourcentages(board& donne, int n, Dialogues& dialogues, std::string_view langue = Langue);
+void CalculePourcentages(
+    board& donne, int n, Dialogues& dialogues, std::string_view langue = Langue);
 
 std::string FormatPourcent(double x);
 std::string FormatFraction(double f);

@@ -7,14 +7,17 @@ namespace {
 
 enum ClasseStrain { Mineure = 1, Majeure = 2, SansAtout = 3 };
 
-int Doublement(int colonne) {
+int Doublement(int colonne)
+{
     return (colonne - 1) % 3;
 }
-bool Vulnerable(int colonne) {
+bool Vulnerable(int colonne)
+{
     return colonne > 3;
 }
 
-int ValeurLevees(int niveau, int classe, int doublement) {
+int ValeurLevees(int niveau, int classe, int doublement)
+{
     int valeur = 0;
     switch (classe) {
     case Mineure:
@@ -30,7 +33,8 @@ int ValeurLevees(int niveau, int classe, int doublement) {
     return valeur << doublement; // x2 doubled, x4 redoubled
 }
 
-int ScoreContratRempli(int niveau, int classe, int colonne) {
+int ScoreContratRempli(int niveau, int classe, int colonne)
+{
     const int doublement = Doublement(colonne);
     const bool vulnerable = Vulnerable(colonne);
     const int levees = ValeurLevees(niveau, classe, doublement);
@@ -45,13 +49,15 @@ int ScoreContratRempli(int niveau, int classe, int colonne) {
     return score;
 }
 
-int ValeurSurlevee(int classe, int colonne) {
+int ValeurSurlevee(int classe, int colonne)
+{
     const int doublement = Doublement(colonne);
     if (doublement == 0) return classe == Mineure ? 20 : 30;
     return (Vulnerable(colonne) ? 200 : 100) * doublement;
 }
 
-int Penalite(int chute, int colonne) {
+int Penalite(int chute, int colonne)
+{
     const int doublement = Doublement(colonne);
     if (doublement == 0) return (Vulnerable(colonne) ? 100 : 50) * chute;
     int contre = 0;
@@ -64,7 +70,8 @@ int Penalite(int chute, int colonne) {
 
 } // namespace
 
-const TablesDeScore& TablesScore() {
+const TablesDeScore& TablesScore()
+{
     static const TablesDeScore tables = [] {
         TablesDeScore t;
         for (int colonne = 1; colonne <= 6; ++colonne) {

@@ -11,7 +11,8 @@ std::string Message(int n, std::string_view langue)
 
 void ChargeTextes(std::string_view langue)
 {
-    for (int n = 0; n < 80; ++n) Messages[static_cast<std::size_t>(n)] = Message(n, langue);
+    for (int n = 0; n < 80; ++n)
+        Messages[static_cast<std::size_t>(n)] = Message(n, langue);
 }
 
 } // namespace plio

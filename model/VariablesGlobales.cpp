@@ -27,11 +27,20 @@ void DimensionnePaires(Ttournoi& tournoi, int n)
 int ValeurRang(char lettre)
 {
     switch (lettre) {
-    case 'A': return 12;
-    case 'K': case 'R': return 11;
-    case 'Q': case 'D': return 10;
-    case 'J': case 'V': return 9;
-    case 'T': case 'X': return 8;
+    case 'A':
+        return 12;
+    case 'K':
+    case 'R':
+        return 11;
+    case 'Q':
+    case 'D':
+        return 10;
+    case 'J':
+    case 'V':
+        return 9;
+    case 'T':
+    case 'X':
+        return 8;
     default:
         if (lettre >= '2' && lettre <= '9') return lettre - '2';
         return -1;
@@ -41,19 +50,27 @@ int ValeurRang(char lettre)
 int SiegeDeLettre(char lettre)
 {
     switch (lettre) {
-    case 'S': return Sud;
-    case 'W': case 'O': return Ouest;
-    case 'N': return Nord;
-    case 'E': return Est;
-    default: return 0;
+    case 'S':
+        return Sud;
+    case 'W':
+    case 'O':
+        return Ouest;
+    case 'N':
+        return Nord;
+    case 'E':
+        return Est;
+    default:
+        return 0;
     }
 }
 
 bool LitDonne(board& donne)
 {
     for (auto& siege : donne.Cartes)
-        for (auto& couleur : siege) couleur.fill(false);
-    for (auto& siege : donne.Couleurs) siege.fill(0);
+        for (auto& couleur : siege)
+            couleur.fill(false);
+    for (auto& siege : donne.Couleurs)
+        siege.fill(0);
 
     const std::string& ligne = donne.LigneDonne;
     // Character 8 (1-based) is the first seat, the hands start at character 10.

@@ -49,17 +49,20 @@ struct board {
     std::array<std::int32_t, 5> Vulnerable {};
     std::string LigneDonne;
     std::array<std::array<std::array<bool, 13>, 5>, 5> Cartes {}; // [seat][suit][rank]
-    std::array<std::array<std::uint16_t, 5>, 5> Couleurs {};      // [seat][suit] holding masks
+    std::array<std::array<std::uint16_t, 5>, 5> Couleurs {}; // [seat][suit] holding masks
     bool DonneValide = false;
     bool FeuillesValides = false;
     std::vector<ResultsSheet> Feuilles { 1 }; // 1..NombreFeuilles
     std::int32_t ResultatIMP = 0;
     std::int32_t NombreFeuilles = 0;
     std::int32_t LigneFeuille = 0;
-    std::array<std::array<std::uint8_t, 6>, 5> Plis {};                            // [declarer][strain]
-    std::array<std::array<std::array<std::int32_t, 8>, 6>, 5> ScoreContrat {};       // [decl][strain][level]
-    std::array<std::array<std::array<std::int32_t, 6>, 8>, 5> ScoreContratParPalier {}; // [decl][level][strain]
-    std::array<std::array<std::array<std::int32_t, 5>, 6>, 5> EntamesCorrectes {};   // [leader][strain][suit]
+    std::array<std::array<std::uint8_t, 6>, 5> Plis {}; // [declarer][strain]
+    std::array<std::array<std::array<std::int32_t, 8>, 6>, 5>
+        ScoreContrat {}; // [decl][strain][level]
+    std::array<std::array<std::array<std::int32_t, 6>, 8>, 5>
+        ScoreContratParPalier {}; // [decl][level][strain]
+    std::array<std::array<std::array<std::int32_t, 5>, 6>, 5>
+        EntamesCorrectes {}; // [leader][strain][suit]
     std::array<std::int32_t, 5> MeilleurContrat {};
     std::int32_t CampPar = 0;
     std::int32_t ContratPar = 0;

@@ -5,7 +5,8 @@
 namespace plio {
 namespace {
 
-TEST(FormatPourcent, TruncatedTwoDecimals) {
+TEST(FormatPourcent, TruncatedTwoDecimals)
+{
     const std::pair<double, const char*> cas[] = {
         { 0, "0,00" },
         { 100, "100,00" },
@@ -27,7 +28,8 @@ TEST(FormatPourcent, TruncatedTwoDecimals) {
         EXPECT_EQ(FormatPourcent(x), attendu) << x;
 }
 
-TEST(FormatFraction, TruncatedPercentOfAFraction) {
+TEST(FormatFraction, TruncatedPercentOfAFraction)
+{
     const std::pair<double, const char*> cas[] = {
         { 0, "0,00" },
         { 1, "100,00" },
@@ -47,7 +49,8 @@ TEST(FormatFraction, TruncatedPercentOfAFraction) {
         EXPECT_EQ(FormatFraction(f), attendu) << f;
 }
 
-TEST(FormatPourcentEntier, TypedWholePercentages) {
+TEST(FormatPourcentEntier, TypedWholePercentages)
+{
     const std::pair<const char*, const char*> cas[] = {
         { "100", "100,00" },
         { "99", "99,00" },
@@ -64,7 +67,8 @@ TEST(FormatPourcentEntier, TypedWholePercentages) {
         EXPECT_EQ(FormatPourcentEntier(texte), attendu) << texte;
 }
 
-TEST(ArrondiPourcent, NearestWholePercentHalvesToEven) {
+TEST(ArrondiPourcent, NearestWholePercentHalvesToEven)
+{
     const std::pair<const char*, const char*> cas[] = {
         { "100,00", "100" },
         { "100", "100" },
@@ -91,7 +95,8 @@ TEST(ArrondiPourcent, NearestWholePercentHalvesToEven) {
         EXPECT_EQ(ArrondiPourcent(texte), attendu) << texte;
 }
 
-TEST(FormatEcart, OneDecimalPercentOrWholeNumber) {
+TEST(FormatEcart, OneDecimalPercentOrWholeNumber)
+{
     const std::pair<double, const char*> premier[] = {
         { 56.78, "56,7%" },
         { 0.3, "0,3%" },
@@ -110,7 +115,8 @@ TEST(FormatEcart, OneDecimalPercentOrWholeNumber) {
     EXPECT_EQ(FormatEcart(2, -3.9), "-3");
 }
 
-TEST(FormatPerte, NegativeWithDecimalPoint) {
+TEST(FormatPerte, NegativeWithDecimalPoint)
+{
     const std::pair<double, const char*> premier[] = {
         { 0, "0.0%" },
         { 0.35, "-0.3%" },

@@ -8,7 +8,8 @@ namespace {
 // Some functions test for "french", others for "anglais": "" and any other word must show it.
 const char* const Langues[] = { "french", "anglais", "", "deutsch" };
 
-TEST(LettreRang, FrenchOnlyForFrench) {
+TEST(LettreRang, FrenchOnlyForFrench)
+{
     for (const char* langue : Langues) {
         const std::string attendu
             = std::string_view(langue) == "french" ? "23456789XVDRA" : "23456789TJQKA";
@@ -23,7 +24,8 @@ TEST(LettreRang, FrenchOnlyForFrench) {
     EXPECT_EQ(LettreRang(-1, "anglais"), "");
 }
 
-TEST(ToucheCarteValide, HonoursOfTheLanguageInEitherCase) {
+TEST(ToucheCarteValide, HonoursOfTheLanguageInEitherCase)
+{
     const std::string_view communes = " 23456789Aa";
     const std::string_view francaises = "RrDdVvXx";
     const std::string_view anglaises = "KkQqJjTt";
@@ -40,7 +42,8 @@ TEST(ToucheCarteValide, HonoursOfTheLanguageInEitherCase) {
     }
 }
 
-TEST(NumeroCouleurEtJoueur, EnglishOnlyForAnglais) {
+TEST(NumeroCouleurEtJoueur, EnglishOnlyForAnglais)
+{
     struct Cas {
         char lettre;
         int francais, anglais;
@@ -60,7 +63,8 @@ TEST(NumeroCouleurEtJoueur, EnglishOnlyForAnglais) {
     }
 }
 
-TEST(CodeContrat, LevelAndStrainOfTheFirstTwoCharacters) {
+TEST(CodeContrat, LevelAndStrainOfTheFirstTwoCharacters)
+{
     struct Cas {
         const char* texte;
         int francais, anglais;
@@ -91,14 +95,16 @@ TEST(CodeContrat, LevelAndStrainOfTheFirstTwoCharacters) {
     }
 }
 
-TEST(DoublementContrat, FromTheEndOfTheText) {
+TEST(DoublementContrat, FromTheEndOfTheText)
+{
     const std::pair<const char*, int> cas[] = { { "4S", 0 }, { "4SX", 1 }, { "4SXX", 2 },
         { "3NTX", 1 }, { "3SAXX", 2 }, { "", 0 }, { "X", 1 }, { "PA", 0 }, { "4XS", 0 } };
     for (const auto& [texte, attendu] : cas)
         EXPECT_EQ(DoublementContrat(texte), attendu) << texte;
 }
 
-TEST(NomContratFrancais, ThreeCharactersWhateverTheLanguage) {
+TEST(NomContratFrancais, ThreeCharactersWhateverTheLanguage)
+{
     const std::pair<int, const char*> cas[]
         = { { 1, " 1T" }, { 2, " 1K" }, { 3, " 1C" }, { 4, " 1P" }, { 5, "1SA" }, { 6, " 2T" },
               { 19, " 4P" }, { 34, " 7P" }, { 35, "7SA" }, { 0, "" }, { 36, "" } };
@@ -110,7 +116,8 @@ TEST(NomContratFrancais, ThreeCharactersWhateverTheLanguage) {
     Langue = "french";
 }
 
-TEST(TexteContratPar, SeatAndStrainInFiveCharacters) {
+TEST(TexteContratPar, SeatAndStrainInFiveCharacters)
+{
     struct Cas {
         int siege, strain;
         const char *francais, *anglais;
@@ -128,7 +135,8 @@ TEST(TexteContratPar, SeatAndStrainInFiveCharacters) {
     EXPECT_EQ(TexteContratPar(1, 6, "anglais"), "");
 }
 
-TEST(TextePar, SideAndDoubleDummyOutcome) {
+TEST(TextePar, SideAndDoubleDummyOutcome)
+{
     struct Cas {
         int camp, contrat, siegeDesPlis, strain, plis;
         const char* attendu;
@@ -155,7 +163,8 @@ TEST(TextePar, SideAndDoubleDummyOutcome) {
     }
 }
 
-TEST(Aligne, PaddedColumns) {
+TEST(Aligne, PaddedColumns)
+{
     const std::pair<int, const char*> nombres[]
         = { { 7, " 7" }, { 12, "12" }, { 9, " 9" }, { 10, "10" }, { 0, " 0" }, { 100, "100" } };
     for (const auto& [n, attendu] : nombres)

@@ -15,7 +15,8 @@ public:
 
     void AfficheMessage(const std::string&) override { }
     std::optional<std::string> Saisie(
-        const std::string& titre, const std::string& invite, const std::string& defaut) override {
+        const std::string& titre, const std::string& invite, const std::string& defaut) override
+    {
         titres.push_back(titre);
         invites.push_back(invite);
         defauts.push_back(defaut);
@@ -34,7 +35,8 @@ struct Ligne {
     int valeurNS;
 };
 
-board DonneAvec(std::initializer_list<Ligne> lignes) {
+board DonneAvec(std::initializer_list<Ligne> lignes)
+{
     board donne;
     for (const Ligne& l : lignes) {
         ResultsSheet feuille;
@@ -47,7 +49,8 @@ board DonneAvec(std::initializer_list<Ligne> lignes) {
     return donne;
 }
 
-std::vector<std::pair<std::string, std::string>> Pourcentages(const board& donne) {
+std::vector<std::pair<std::string, std::string>> Pourcentages(const board& donne)
+{
     std::vector<std::pair<std::string, std::string>> p;
     for (std::size_t i = 1; i < donne.Feuilles.size(); ++i)
         p.emplace_back(donne.Feuilles[i].PourcentNS, donne.Feuilles[i].PourcentEO);
@@ -56,7 +59,8 @@ std::vector<std::pair<std::string, std::string>> Pourcentages(const board& donne
 
 using Attendu = std::vector<std::pair<std::string, std::string>>;
 
-TEST(CalculePourcentages, MatchpointsOfScoredLines) {
+TEST(CalculePourcentages, MatchpointsOfScoredLines)
+{
     struct Cas {
         std::initializer_list<Ligne> lignes;
         Attendu attendu;
@@ -91,7 +95,8 @@ TEST(CalculePourcentages, MatchpointsOfScoredLines) {
     }
 }
 
-TEST(CalculePourcentages, AdjustedMarksAreAskedForEachSide) {
+TEST(CalculePourcentages, AdjustedMarksAreAskedForEachSide)
+{
     board donne = DonneAvec({ { "4S", 420 }, { "A", 0 }, { "3NT", -50 } });
     DialoguesEnregistres dialogues;
     dialogues.saisies = { "60", "40" };
@@ -105,7 +110,8 @@ TEST(CalculePourcentages, AdjustedMarksAreAskedForEachSide) {
     EXPECT_EQ(dialogues.defauts, (std::vector<std::string> { "0", "0" }));
 }
 
-TEST(CalculePourcentages, AdjustedMarkPromptsInEnglishAskAgainAndKeepZeroOnCancel) {
+TEST(CalculePourcentages, AdjustedMarkPromptsInEnglishAskAgainAndKeepZeroOnCancel)
+{
     board donne = DonneAvec({ { "A", 0 } });
     DialoguesEnregistres dialogues;
     dialogues.saisies = { "abc", "7,5", "101", "7", std::nullopt };
@@ -119,7 +125,8 @@ TEST(CalculePourcentages, AdjustedMarkPromptsInEnglishAskAgainAndKeepZeroOnCance
     EXPECT_EQ(dialogues.invites[4], "Enter the adjusted percentage of EO");
 }
 
-TEST(CalculePourcentages, OnlyTheFirstNLinesAndNeverPastTheSheets) {
+TEST(CalculePourcentages, OnlyTheFirstNLinesAndNeverPastTheSheets)
+{
     board donne = DonneAvec({ { "4S", 420 }, { "4S", -100 }, { "4S", 620 } });
     DialoguesEnregistres dialogues;
     CalculePourcentages(donne, 2, dialogues, "french");

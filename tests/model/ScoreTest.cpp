@@ -4,7 +4,8 @@
 
 namespace plio {
 
-void PrintTo(const ScoreEtCamp& s, std::ostream* os) {
+void PrintTo(const ScoreEtCamp& s, std::ostream* os)
+{
     *os << s.score << (s.camp == 0 ? " NS" : " EW");
 }
 
@@ -12,11 +13,13 @@ namespace {
 
 using Ligne = std::array<int, 6>;
 
-Ligne Colonnes(const std::array<std::uint16_t, 7>& entree) {
+Ligne Colonnes(const std::array<std::uint16_t, 7>& entree)
+{
     return { entree[1], entree[2], entree[3], entree[4], entree[5], entree[6] };
 }
 
-TEST(TablesScore, TellingRowsOfTheLaws) {
+TEST(TablesScore, TellingRowsOfTheLaws)
+{
     const TablesDeScore& t = TablesScore();
     struct Cas {
         int niveau, classe;
@@ -51,13 +54,15 @@ TEST(TablesScore, TellingRowsOfTheLaws) {
     EXPECT_EQ(Colonnes(t.ScoreSurlevee[4]), (Ligne {}));
 }
 
-board DonneVulnerable(std::string vulnerabilite) {
+board DonneVulnerable(std::string vulnerabilite)
+{
     board donne;
     donne.Vulnerabilite = std::move(vulnerabilite);
     return donne;
 }
 
-TEST(ScoreFeuille, ResultsInBothNotations) {
+TEST(ScoreFeuille, ResultsInBothNotations)
+{
     struct Cas {
         const char* langue;
         const char* contrat;
@@ -96,7 +101,8 @@ TEST(ScoreFeuille, ResultsInBothNotations) {
     }
 }
 
-TEST(ScoreFeuille, TextsOutsideTheTablesScoreNothing) {
+TEST(ScoreFeuille, TextsOutsideTheTablesScoreNothing)
+{
     const board donne = DonneVulnerable("Both");
     for (const auto& [contrat, resultat] :
         std::initializer_list<std::pair<const char*, const char*>> { { "4H", "-14" }, { "8S", "=" },
@@ -109,7 +115,8 @@ TEST(ScoreFeuille, TextsOutsideTheTablesScoreNothing) {
         ScoreFeuille("4H", "N", "=", donne, "french"), ScoreEtCamp {}); // H is no French strain
 }
 
-TEST(ScoreContratAnalyse, MadeUndoubledDownDoubled) {
+TEST(ScoreContratAnalyse, MadeUndoubledDownDoubled)
+{
     EXPECT_EQ(ScoreContratAnalyse(2, 3, 0, 4), 480);
     EXPECT_EQ(ScoreContratAnalyse(-2, 3, 0, 4), -300);
     EXPECT_EQ(ScoreContratAnalyse(0, 3, 3, 4), 620);
@@ -124,7 +131,8 @@ TEST(ScoreContratAnalyse, MadeUndoubledDownDoubled) {
             << k << strain << decalage << niveau;
 }
 
-TEST(CalculeScoresContrats, EveryLevelFromTheTricks) {
+TEST(CalculeScoresContrats, EveryLevelFromTheTricks)
+{
     board donne = DonneVulnerable("NS");
     donne.Plis[Sud][4] = 10;
     donne.Plis[Ouest][4] = 10;
@@ -141,7 +149,8 @@ TEST(CalculeScoresContrats, EveryLevelFromTheTricks) {
     EXPECT_EQ(donne.ScoreContrat[Nord][4][4], 0); // other declarers untouched
 }
 
-TEST(CalculeScoresContrats, VulnerabilityWords) {
+TEST(CalculeScoresContrats, VulnerabilityWords)
+{
     const std::pair<const char*, std::array<int, 5>> cas[] = {
         // 3NT made exactly by each seat 1..4
         { "None", { 0, 400, 400, 400, 400 } },
@@ -165,7 +174,8 @@ TEST(CalculeScoresContrats, VulnerabilityWords) {
     }
 }
 
-TEST(ConvertitIMP, WholeWbfScale) {
+TEST(ConvertitIMP, WholeWbfScale)
+{
     // The scale as published: from..to points gives IMPs; scores move by tens.
     struct Palier {
         int de, a, imp;
@@ -190,7 +200,8 @@ TEST(ConvertitIMP, WholeWbfScale) {
     EXPECT_EQ(ConvertitIMP(100000), 24);
 }
 
-TEST(ResultatMatch, ComparesTheTwoRooms) {
+TEST(ResultatMatch, ComparesTheTwoRooms)
+{
     struct Cas {
         int ns1, eo1, ns2, eo2, attendu;
     };

@@ -12,7 +12,8 @@
 namespace plio {
 namespace {
 
-TEST(Messages, LanguageOfTheTableAndUnusedEntries) {
+TEST(Messages, LanguageOfTheTableAndUnusedEntries)
+{
     EXPECT_EQ(Message(1, "french"), "Quitter");
     EXPECT_EQ(Message(1, "anglais"), "Quit");
     EXPECT_EQ(Message(1, ""), "Quit");
@@ -29,7 +30,8 @@ TEST(Messages, LanguageOfTheTableAndUnusedEntries) {
     EXPECT_EQ(Messages[23], "Feuille validée");
 }
 
-TEST(NomsContrats, EveryNameReadsBackAsItsCodeAndDoubling) {
+TEST(NomsContrats, EveryNameReadsBackAsItsCodeAndDoubling)
+{
     for (const char* langue : { "french", "anglais" }) {
         for (int doublement = 0; doublement <= 2; ++doublement) {
             const auto& noms = NomsContrats(doublement, langue);
@@ -48,7 +50,8 @@ TEST(NomsContrats, EveryNameReadsBackAsItsCodeAndDoubling) {
     }
 }
 
-TEST(NomsContrats, DisplayNamesFollowTheLanguageFileNamesStayEnglish) {
+TEST(NomsContrats, DisplayNamesFollowTheLanguageFileNamesStayEnglish)
+{
     EXPECT_EQ(NomsContrats(0, "french")[5], "1SA");
     EXPECT_EQ(NomsContrats(1, "french")[35], "7SAX");
     EXPECT_EQ(NomsContrats(2, "french")[19], "4PXX");
@@ -64,7 +67,8 @@ TEST(NomsContrats, DisplayNamesFollowTheLanguageFileNamesStayEnglish) {
     EXPECT_EQ(NomsContratsFichier(3)[35], "7NTXX"); // beyond redoubled: the redoubled table
 }
 
-TEST(Legendes, SharedTextsInBothLanguages) {
+TEST(Legendes, SharedTextsInBothLanguages)
+{
     struct Cas {
         Legende legende;
         const char *francais, *anglais;
@@ -90,7 +94,8 @@ TEST(Legendes, SharedTextsInBothLanguages) {
 
 // Any other word in the language file: English tables, but French letters for the notation
 // functions that only know "anglais" as English.
-TEST(Langue, AnyOtherWordMixesEnglishTextsAndFrenchLetters) {
+TEST(Langue, AnyOtherWordMixesEnglishTextsAndFrenchLetters)
+{
     const char* const langue = "english";
     EXPECT_EQ(Message(3, langue), "Analyze a file");
     EXPECT_EQ(LegendesCommunes::Donneur.Texte(langue), "Dealer");
@@ -102,7 +107,8 @@ TEST(Langue, AnyOtherWordMixesEnglishTextsAndFrenchLetters) {
 
 class FichierLangueTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         dossier = std::filesystem::temp_directory_path()
             / ("plio_langue_" + std::to_string(::getpid()) + "_"
                 + ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -110,12 +116,14 @@ protected:
         std::filesystem::create_directories(dossier);
         fichier = dossier / "langue.txt";
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::filesystem::remove_all(dossier);
         ChargeTextes("french");
     }
     void Ecrit(const std::string& contenu) { std::ofstream(fichier, std::ios::binary) << contenu; }
-    std::string Contenu() const {
+    std::string Contenu() const
+    {
         std::ifstream flux(fichier, std::ios::binary);
         std::stringstream texte;
         texte << flux.rdbuf();
@@ -124,7 +132,8 @@ protected:
     std::filesystem::path dossier, fichier;
 };
 
-TEST_F(FichierLangueTest, ReadsTheFirstLineOnly) {
+TEST_F(FichierLangueTest, ReadsTheFirstLineOnly)
+{
     const std::pair<std::string, std::string> cas[] = {
         { "french\r\nanglais\r\n", "french" },
         { "anglais\n", "anglais" },
@@ -141,7 +150,8 @@ TEST_F(FichierLangueTest, ReadsTheFirstLineOnly) {
     EXPECT_EQ(LitFichierLangue(dossier / "absent.txt"), "");
 }
 
-TEST_F(FichierLangueTest, SwitchingWritesOneLineOnlyForAnotherLanguage) {
+TEST_F(FichierLangueTest, SwitchingWritesOneLineOnlyForAnotherLanguage)
+{
     Ecrit("french\nwhat the user left here\n");
     std::string langue = "french";
     EXPECT_FALSE(ChangeLangue(fichier, "french", langue));
@@ -158,7 +168,8 @@ TEST_F(FichierLangueTest, SwitchingWritesOneLineOnlyForAnotherLanguage) {
     EXPECT_EQ(Messages[1], "Quitter");
 }
 
-TEST_F(FichierLangueTest, UnwritableFileStillSwitchesTheInterface) {
+TEST_F(FichierLangueTest, UnwritableFileStillSwitchesTheInterface)
+{
     std::string langue = "french";
     EXPECT_FALSE(ChangeLangue(dossier / "absent" / "langue.txt", "anglais", langue));
     EXPECT_EQ(langue, "anglais");

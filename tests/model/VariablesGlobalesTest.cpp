@@ -6,14 +6,16 @@ namespace plio {
 namespace {
 
 // North: AKQJ of spades, East: hearts, South: diamonds, West: clubs, each 13 cards.
-const std::string kDealLine = R"([Deal "N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432"])";
+const std::string kDealLine
+    = R"([Deal "N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432"])";
 
 int countCards(const board& b)
 {
     int n = 0;
     for (int s = 1; s <= 4; ++s)
         for (int c = 1; c <= 4; ++c)
-            for (int r = 0; r <= 12; ++r) n += b.Cartes[s][c][r];
+            for (int r = 0; r <= 12; ++r)
+                n += b.Cartes[s][c][r];
     return n;
 }
 
@@ -35,9 +37,12 @@ TEST(LitDonne, CompleteLineFillsCardsAndMasks)
 TEST(LitDonne, FrenchLettersAndWestOrOuestStart)
 {
     board en, fr, o;
-    en.LigneDonne = R"([Deal "W:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432"])";
-    fr.LigneDonne = R"([Deal "W:ARDVX98765432... .ARDVX98765432.. ..ARDVX98765432. ...ARDVX98765432"])";
-    o.LigneDonne = R"([Deal "O:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432"])";
+    en.LigneDonne
+        = R"([Deal "W:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432"])";
+    fr.LigneDonne
+        = R"([Deal "W:ARDVX98765432... .ARDVX98765432.. ..ARDVX98765432. ...ARDVX98765432"])";
+    o.LigneDonne
+        = R"([Deal "O:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432"])";
     EXPECT_TRUE(LitDonne(en));
     EXPECT_TRUE(LitDonne(fr));
     EXPECT_TRUE(LitDonne(o));

@@ -31,8 +31,6 @@ std::mt19937 Generateur(const char* quoi)
     return std::mt19937(static_cast<std::mt19937::result_type>(graine));
 }
 
-
-
 TEST(DifferentielDDS, RandomFullDealsHaveTheReferenceTricksAndLeads)
 {
     SetMaxThreads(1);
