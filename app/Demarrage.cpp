@@ -1,7 +1,7 @@
 #include "app/Demarrage.h"
 
 #include "app/ui/PageDeGarde.h"
-#include "pbn/ChargeFichierPBN.h"
+#include "competition/ChargeFichierPBN.h"
 #include "pbn/EcritureDialecte.h"
 #include "solver/AnalyseCompetition.h"
 

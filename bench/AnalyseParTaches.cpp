@@ -2,8 +2,8 @@
 // file) on a competition of random deals, first on one worker thread, then on two. Prints both
 // wall times and last "two jobs / one job X.XX"; the two files written must be identical.
 #include "Fabrique.h"
+#include "competition/ChargeFichierPBN.h"
 #include "model/Dialogues.h"
-#include "pbn/ChargeFichierPBN.h"
 #include "pbn/EcritureDialecte.h"
 #include "solver/AnalyseCompetition.h"
 

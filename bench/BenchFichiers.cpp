@@ -2,8 +2,8 @@
 // file: 36 boards played at 40 tables, every deal analysed.
 // Usage: bench_fichiers [ROUNDS]
 #include "Fabrique.h"
+#include "competition/ChargeFichierPBN.h"
 #include "model/Dialogues.h"
-#include "pbn/ChargeFichierPBN.h"
 #include "pbn/EcritureDialecte.h"
 #include "pbn/LectureFichier.h"
 

@@ -4,10 +4,9 @@
 #include "cli/CommandeAnalyse.h"
 
 #include "cli/ResumeDonne.h"
+#include "competition/AnalyseFichier.h"
+#include "competition/ChargeFichierPBN.h"
 #include "model/Dialogues.h"
-#include "pbn/ChargeFichierPBN.h"
-#include "pbn/EcritureDialecte.h"
-#include "solver/AnalyseCompetition.h"
 
 #include <iostream>
 #include <memory>
@@ -42,19 +41,21 @@ int Analyse(const ArgumentsAnalyse& a)
         std::cerr << "Cannot read " << a.fichier << "\n";
         return 1;
     }
-    if (competition.EtatFichier == "I") {
-        std::cerr << "The file has incomplete deals: nothing analysed.\n";
-        return 3;
-    }
-    const bool resolu = competition.EtatFichier == "D" || competition.EtatFichier == "DF";
     plio::OptionsAnalyse options;
     options.Taches = a.taches;
-    if (resolu && ::isatty(STDERR_FILENO)) options.Progression = AfficheProgression;
-    plio::AnalyseCompetition(competition, options);
-    const auto ecriture = plio::EcritFichierPBN(competition, a.fichier, dialogues, "anglais");
-    if (!ecriture.reussi()) {
+    if (::isatty(STDERR_FILENO)) options.Progression = AfficheProgression;
+    const auto resout
+        = [&options](plio::Competition& c) { return plio::AnalyseCompetition(c, options); };
+    switch (plio::AnalyseFichier(competition, dialogues, "anglais", resout)) {
+    case plio::IssueAnalyseFichier::Refusee:
+        std::cerr << "The file has incomplete deals: nothing analysed.\n";
+        return 3;
+    case plio::IssueAnalyseFichier::NonEnregistree:
+    case plio::IssueAnalyseFichier::Annulee:
         std::cerr << "Cannot write " << a.fichier << "\n";
         return 1;
+    case plio::IssueAnalyseFichier::Terminee:
+        break;
     }
     for (int d = 1; d < static_cast<int>(competition.Donnes.size()); ++d) {
         const plio::board& donne = competition.Donnes[static_cast<std::size_t>(d)];

@@ -1,8 +1,8 @@
 // plioscope-cli check FILE [--json]: what opening the file would give, found on a copy so that
 // nothing on disk changes.
 #include "cli/CommandeCheck.h"
+#include "competition/ChargeFichierPBN.h"
 #include "model/Dialogues.h"
-#include "pbn/ChargeFichierPBN.h"
 #include "pbn/FeuilleValide.h"
 
 #include <CLI/CLI.hpp>
@@ -95,7 +95,8 @@ json Rapport(const plio::Competition& c, const plio::DiagnosticLecture& diagnost
     }
     return { { "source", diagnostic.pbnOrdinaire ? "ordinary PBN" : "Plioscope" },
         { "kind", t.TypeCompetition }, { "name", t.NomCompetition }, { "deals", t.NombreDonnes },
-        { "tables", t.NombreTables }, { "state", c.EtatFichier }, { "boards", donnes } };
+        { "tables", t.NombreTables }, { "state", std::string(plio::TexteEtat(c.EtatFichier)) },
+        { "boards", donnes } };
 }
 
 std::string Raison(const json& r)

@@ -1,8 +1,8 @@
 // plioscope-cli normalise FILE: what opening a file in the program does to it: rewrite in normal
 // form (keeping NAME_Orig.pbn when that drops content), second read, NAME_Bis.pbn backup.
 #include "cli/CommandeNormalise.h"
+#include "competition/ChargeFichierPBN.h"
 #include "model/Dialogues.h"
-#include "pbn/ChargeFichierPBN.h"
 
 #include <CLI/CLI.hpp>
 

@@ -59,9 +59,9 @@ plio::Competition ChargeCompetitionAnalysee(
     plio::LectureFichier lecture = plio::LitFichierPBN(options.fichier, langue);
     if (!lecture.resultat.reussi()) Refuse(lecture.resultat.message);
     plio::Competition& competition = lecture.competition;
-    const std::string& etat = competition.EtatFichier;
-    if (etat == "I") Refuse(plio::Message(40, langue));
-    if (etat == "D" || etat == "DA") Refuse(plio::Message(42, langue));
+    const plio::TEtatFichier etat = competition.EtatFichier;
+    if (!plio::DonnesCompletes(etat)) Refuse(plio::Message(40, langue));
+    if (!plio::FeuillesValides(etat)) Refuse(plio::Message(42, langue));
     // As when the program opens the file for analysis: a file without analysis has its deals
     // solved, an analysed one its contract scores recomputed from the stored tricks; in memory
     // only, the file stays as it is.
@@ -69,6 +69,6 @@ plio::Competition ChargeCompetitionAnalysee(
     analyse.Taches = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     if (plio::AnalyseCompetition(competition, analyse) != plio::IssueAnalyse::Terminee)
         Refuse(plio::Message(43, langue));
-    competition.EtatFichier = "DFA";
+    competition.EtatFichier = plio::TEtatFichier::DonnesFeuillesAnalysees;
     return std::move(competition);
 }

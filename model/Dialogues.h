@@ -6,7 +6,6 @@
 
 #include <charconv>
 #include <deque>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +23,8 @@ public:
     virtual bool Question(const std::string& texte) = 0;
 
     // A whole number asked in an input box; nullopt when the user cancels. An answer that is no
-    // number is refused and asked again rather than ending the command that asked.
+    // number is refused (message 11, in the language of the message table) and asked again
+    // rather than ending the command that asked.
     virtual std::optional<int> SaisieEntier(
         const std::string& titre, const std::string& invite, int defaut)
     {
@@ -32,7 +32,7 @@ public:
             const auto reponse = Saisie(titre, invite, std::to_string(defaut));
             if (!reponse) return std::nullopt;
             if (const auto n = EntierDe(*reponse)) return n;
-            AfficheMessage(Message(11));
+            AfficheMessage(Messages[11]);
         }
     }
 
@@ -41,10 +41,6 @@ public:
     {
         return Question(texte) ? Reponse::Oui : Reponse::Non;
     }
-
-    // Shows a window, by its form name ("TForm5"), and returns once it is closed. Without
-    // windows (batch work) there is none to show.
-    virtual void FenetreModale(const std::string& fenetre) { }
 
     // The whole text as an integer, surrounding spaces allowed; nullopt for anything else.
     static std::optional<int> EntierDe(std::string_view texte)
@@ -68,8 +64,6 @@ public:
     std::deque<bool> reponses; // answers to questions, in order
     std::vector<std::string> messages; // every message shown
     std::vector<std::string> invites; // every input-box prompt shown
-    std::vector<std::string> modales; // every window shown modally
-    std::function<void(const std::string&)> pendantModale; // plays the user's part in it
 
     void AfficheMessage(const std::string& texte) override { messages.push_back(texte); }
     std::optional<std::string> Saisie(
@@ -89,16 +83,6 @@ public:
         reponses.pop_front();
         return r;
     }
-    void FenetreModale(const std::string& fenetre) override
-    {
-        modales.push_back(fenetre);
-        if (pendantModale) pendantModale(fenetre);
-    }
 };
-
-// The dialogues behind the program's no-argument routines; the windows install theirs at start-up.
-// Until then messages are only recorded.
-inline DialoguesScriptes DialoguesSansFenetre;
-inline Dialogues* DialoguesProgramme = &DialoguesSansFenetre;
 
 } // namespace plio

@@ -20,6 +20,6 @@ bool EcritFichierLangue(const std::filesystem::path& fichier, std::string_view l
 // language file. Switching to the language already in use changes nothing and leaves the file
 // untouched. True when the file was written.
 bool ChangeLangue(
-    const std::filesystem::path& fichier, std::string_view nouvelle, std::string& langue = Langue);
+    const std::filesystem::path& fichier, std::string_view nouvelle, std::string& langue);
 
 } // namespace plio

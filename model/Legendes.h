@@ -15,7 +15,7 @@ struct Legende {
     std::string_view anglais;
 
     // French when the language is "french", English for any other value, like the messages.
-    std::string Texte(std::string_view langue = Langue) const
+    std::string Texte(std::string_view langue) const
     {
         return std::string(langue == "french" ? francais : anglais);
     }

@@ -31,7 +31,7 @@ struct ScoreEtCamp {
 
 // Score of one table's result, from the texts typed in the interface language's letters.
 ScoreEtCamp ScoreFeuille(std::string_view contrat, std::string_view declarant,
-    std::string_view resultat, const board& donne, std::string_view langue = Langue);
+    std::string_view resultat, const board& donne, std::string_view langue);
 
 // Analysis convention: made contracts undoubled, failing contracts at the doubled penalty.
 int ScoreContratAnalyse(int surOuSous, int strain, int decalageVulnerable, int niveau);
@@ -45,8 +45,7 @@ int ConvertitIMP(int ecart);
 void ResultatMatch(board& donne);
 
 // Matchpoint percentages of the deal's sheets 1..n; adjusted marks are asked through dialogues.
-void CalculePourcentages(
-    board& donne, int n, Dialogues& dialogues, std::string_view langue = Langue);
+void CalculePourcentages(board& donne, int n, Dialogues& dialogues, std::string_view langue);
 
 std::string FormatPourcent(double x);
 std::string FormatFraction(double f);

@@ -2,6 +2,8 @@
 // competition in memory. Records are plain values; every list is 1-based (position 0 unused).
 #pragma once
 
+#include "model/EtatFichier.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -102,7 +104,7 @@ struct Ttournoi {
 struct Competition {
     Ttournoi Tournoi;
     std::vector<board> Donnes { 1 }; // 1..NombreDonnes
-    std::string EtatFichier;
+    TEtatFichier EtatFichier = TEtatFichier::Aucun;
     bool FichierCharge = false;
 
     bool operator==(const Competition&) const = default;
@@ -112,14 +114,14 @@ struct Competition {
 inline Competition CompetitionCourante;
 inline Ttournoi& Tournoi = CompetitionCourante.Tournoi;
 inline std::vector<board>& Donnes = CompetitionCourante.Donnes;
-inline std::string& EtatFichier = CompetitionCourante.EtatFichier;
+inline TEtatFichier& EtatFichier = CompetitionCourante.EtatFichier;
 inline bool& FichierCharge = CompetitionCourante.FichierCharge;
 
 // Interface language: "french" or "anglais".
 inline std::string Langue = "french";
 
 // Empties the competition's header fields before a new competition is created or a file opened.
-void ReinitialiseTournoi(Ttournoi& tournoi = Tournoi);
+void ReinitialiseTournoi(Ttournoi& tournoi);
 
 // Sizes the pair list for n tables (pairs 1..2n); existing entries keep their contents.
 void DimensionnePaires(Ttournoi& tournoi, int n);

@@ -171,9 +171,4 @@ ResultatFichier EcritFichierPBN(Competition& competition, const std::filesystem:
     return {};
 }
 
-void EcritFichierPBN()
-{
-    EcritFichierPBN(CompetitionCourante, Tournoi.NomFichier, *DialoguesProgramme, Langue);
-}
-
 } // namespace plio

@@ -68,15 +68,6 @@ bool FeuillesDeLaDonneValides(const board& donne, std::string_view typeCompetiti
     return true;
 }
 
-std::string EtatDeFichier(const DrapeauxFichier& drapeaux)
-{
-    if (!drapeaux.donnes) return "I";
-    std::string etat = "D";
-    if (drapeaux.feuilles) etat += 'F';
-    if (drapeaux.analyse) etat += 'A';
-    return etat;
-}
-
 DrapeauxFichier DrapeauxCompetition(const Competition& competition)
 {
     const Ttournoi& t = competition.Tournoi;

@@ -20,16 +20,6 @@ bool FeuilleValide(const board& donne, int i, std::string_view typeCompetition);
 // Every sheet of the deal is valid, and there is at least one.
 bool FeuillesDeLaDonneValides(const board& donne, std::string_view typeCompetition);
 
-// What a file state summarises: complete deals, valid sheets, analysis present.
-struct DrapeauxFichier {
-    bool donnes = true;
-    bool feuilles = true;
-    bool analyse = true;
-};
-
-// "I" when the deals are not complete, else "D", "DA", "DF" or "DFA".
-std::string EtatDeFichier(const DrapeauxFichier& drapeaux);
-
 // The flags of a competition in memory whose sheets are in English notation: every deal line
 // complete, every deal with valid sheets, every deal analysed. A competition without deals has
 // nothing complete.

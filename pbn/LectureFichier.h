@@ -21,6 +21,6 @@ struct LectureFichier {
 // NomFichier is the path, EtatFichier the state of the file, the sheet texts in the notation of
 // the language. A text that is not UTF-8 is read as Windows-1252. A corrupted file gives
 // message 28 and the line where reading stopped.
-LectureFichier LitFichierPBN(const std::filesystem::path& chemin, std::string_view langue = Langue);
+LectureFichier LitFichierPBN(const std::filesystem::path& chemin, std::string_view langue);
 
 } // namespace plio

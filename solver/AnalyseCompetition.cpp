@@ -28,14 +28,14 @@ void AnalyseUneDonne(SolveurDoubleMort& solveur, board& donne)
 
 IssueAnalyse AnalyseCompetition(Competition& competition, const OptionsAnalyse& options)
 {
-    const std::string& etat = competition.EtatFichier;
+    const TEtatFichier etat = competition.EtatFichier;
     const int nombre = static_cast<int>(competition.Donnes.size()) - 1;
-    if (etat == "DA" || etat == "DFA") {
+    if (AnalyseFaite(etat)) {
         for (int d = 1; d <= nombre; ++d)
             RecalculeScoresContrats(competition.Donnes[d]);
         return IssueAnalyse::Terminee;
     }
-    if (etat != "D" && etat != "DF") return IssueAnalyse::RienAFaire;
+    if (!DonnesCompletes(etat)) return IssueAnalyse::RienAFaire;
 
     // Each worker takes the next strain of a deal not yet taken, so that a heavy deal is shared
     // out too. A strain's results go to a scratch copy of its deal; the worker that ends the

@@ -24,9 +24,10 @@ struct OptionsAnalyse {
     const std::atomic<bool>* Annulation = nullptr; // set to stop between deals
 };
 
-// By the file state: "D" and "DF" solve every deal; "DA" and "DFA" only recompute the contract
-// scores, the analysis being in the file; "I" does nothing. Results do not depend on the number
-// of threads. When cancelled, the deals not yet solved are left as they were.
+// By the file state: complete deals without analysis are solved; analysed deals only have their
+// contract scores recomputed, the analysis being in the file; incomplete deals are left alone.
+// Results do not depend on the number of threads. When cancelled, the deals not yet solved are left
+// as they were.
 IssueAnalyse AnalyseCompetition(Competition& competition, const OptionsAnalyse& options = {});
 
 } // namespace plio

@@ -135,7 +135,7 @@ void CalculeRangs(std::vector<Tclassemt>& lignes, const Ttournoi& tournoi)
 
 bool FaitClassement(const Competition& competition, std::vector<Tclassemt>& lignes)
 {
-    if (competition.EtatFichier != "DFA") return false;
+    if (competition.EtatFichier != TEtatFichier::DonnesFeuillesAnalysees) return false;
     const Ttournoi& tournoi = competition.Tournoi;
     lignes = InitialiseClassement(tournoi);
     for (std::size_t p = 1; p < lignes.size(); ++p) {

@@ -44,7 +44,7 @@ std::vector<Tclassemt> InitialiseClassement(const Ttournoi& tournoi);
 void CalculeRangs(std::vector<Tclassemt>& lignes, const Ttournoi& tournoi);
 
 // Rebuilds every ranking line from the result sheets. Only a complete, valid and analysed file
-// ("DFA") has a ranking: otherwise the lines are left as they were and false is returned.
+// has a ranking: otherwise the lines are left as they were and false is returned.
 bool FaitClassement(const Competition& competition, std::vector<Tclassemt>& lignes);
 
 // Display order: best total first, pairs without a total last.

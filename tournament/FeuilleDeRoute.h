@@ -48,12 +48,12 @@ std::string LibellePar(const board& donne);
 std::string TexteContrat(const ResultsSheet& feuille);
 
 // "n    name1  name2", the label of a pair on the sheet.
-std::string EtiquetteFeuille(const Tpaires& paire, std::string_view langue = Langue);
+std::string EtiquetteFeuille(const Tpaires& paire, std::string_view langue);
 
 // The sheet of the pair with that number. `classement` holds the ranking lines (any order) and
 // `qualites` the quality figures of every pair.
 FeuilleDeRoute FaitFeuilleDeRoute(const Competition& competition, int numeroPaire,
     const std::vector<Tclassemt>& classement, const std::vector<Tqualite>& qualites,
-    std::string_view langue = Langue);
+    std::string_view langue);
 
 } // namespace plio

@@ -19,6 +19,6 @@ std::optional<double> ScoreIdeal(const Tclassemt& ligne, const Tqualite& qualite
 // Rows for the lines in their current order (TrieClassement first); row 0 holds the captions.
 // A team match has three columns: rank, team, IMPs won.
 Grille GrilleClassement(const Ttournoi& tournoi, const std::vector<Tclassemt>& lignes,
-    const std::vector<Tqualite>& qualites, std::string_view langue = Langue);
+    const std::vector<Tqualite>& qualites, std::string_view langue);
 
 } // namespace plio

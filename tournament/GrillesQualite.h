@@ -21,7 +21,7 @@ struct GrilleQualite {
 // Bidding, declarer play, defence, leads, opportunity and chance. Declarer play and defence give
 // each pair a second row with the percentage conceded. A team match has no percentages: no
 // second rows and no chance grid.
-std::vector<GrilleQualite> GrillesQualite(const Ttournoi& tournoi,
-    const std::vector<Tqualite>& qualites, std::string_view langue = Langue);
+std::vector<GrilleQualite> GrillesQualite(
+    const Ttournoi& tournoi, const std::vector<Tqualite>& qualites, std::string_view langue);
 
 } // namespace plio

@@ -9,10 +9,10 @@
 
 namespace plio {
 
-std::string NomAffiche(std::string_view nomStocke, std::string_view langue = Langue);
+std::string NomAffiche(std::string_view nomStocke, std::string_view langue);
 
 // Pair number, then the two players' display names, with the given separators.
 std::string EtiquettePaire(const Tpaires& paire, std::string_view apresNumero,
-    std::string_view entreJoueurs, std::string_view langue = Langue);
+    std::string_view entreJoueurs, std::string_view langue);
 
 } // namespace plio

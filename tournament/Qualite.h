@@ -64,10 +64,9 @@ std::optional<double> ValeurSiJouee(const Tqualite& qualite, double valeur);
 // The judgements of one pair on one deal, from its own sheet. Percentage figures (chance,
 // conceded percentages) are left at 0 in a team match, where sheets hold no percentages.
 TDonneQualite JugeDonne(const board& donne, const ResultsSheet& feuille, int numeroPaire,
-    bool matchParEquipes, std::string_view langue = Langue);
+    bool matchParEquipes, std::string_view langue);
 
 // The figures of every pair (index 0 and unused slots hold no deal), with their ranks.
-std::vector<Tqualite> FaitQualiteDuJeu(
-    const Competition& competition, std::string_view langue = Langue);
+std::vector<Tqualite> FaitQualiteDuJeu(const Competition& competition, std::string_view langue);
 
 } // namespace plio

@@ -8,8 +8,8 @@
 #include "app/ui/NavigationFeuilleDeResultats.h"
 #include "app/ui/PageDeGarde.h"
 #include "app/ui/SaisieDonnees.h"
+#include "competition/ChargeFichierPBN.h"
 #include "model/Textes.h"
-#include "pbn/ChargeFichierPBN.h"
 #include "solver/ServicesSolveur.h"
 
 #include <QApplication>
@@ -95,7 +95,7 @@ TEST_F(PageDeGardeTest, InitialiseEmptiesTheCompetitionAndHidesTheEntryWindows)
     Tournoi.NomCompetition = "Club";
     Tournoi.NombreDonnes = 2;
     Tournoi.NomFichier = "/x/Club.pbn";
-    EtatFichier = "DFA";
+    EtatFichier = TEtatFichier::DonnesFeuillesAnalysees;
     FichierCharge = true;
 
     fenetres->Form1->SpeedButton13->click();
@@ -140,7 +140,7 @@ TEST_F(PageDeGardeTest, OpensAndAnalysesTheExampleFilesWithTheProgramsReader)
     fenetres->Form1->SpeedButton11->click();
     EXPECT_TRUE(FichierCharge);
     EXPECT_EQ(Tournoi.NomCompetition, "Club Exemple");
-    EXPECT_EQ(EtatFichier, "DF");
+    EXPECT_EQ(EtatFichier, TEtatFichier::DonnesFeuilles);
     EXPECT_TRUE(fenetres->Form4->isVisible());
     EXPECT_TRUE(
         std::filesystem::exists(contexte.reps.RepertoireFichiers + "/Club_Exemple_TPP_Bis.pbn"));
@@ -170,7 +170,7 @@ TEST_F(PageDeGardeTest, AnalysesTheExampleTournamentWithTheProgramsSolver)
     fenetres->Form1->show();
     fenetres->Form1->SpeedButton5->click();
 
-    EXPECT_EQ(EtatFichier, "DFA");
+    EXPECT_EQ(EtatFichier, TEtatFichier::DonnesFeuillesAnalysees);
     EXPECT_TRUE(fenetres->Form10->isVisible());
     ASSERT_EQ(Tournoi.NombreDonnes, 8);
     SolveurDoubleMort solveur;
@@ -183,7 +183,7 @@ TEST_F(PageDeGardeTest, AnalysesTheExampleTournamentWithTheProgramsSolver)
     Competition relue;
     DialoguesScriptes autres;
     ChargeFichierPBN(relue, chemin, autres);
-    EXPECT_EQ(relue.EtatFichier, "DFA");
+    EXPECT_EQ(relue.EtatFichier, TEtatFichier::DonnesFeuillesAnalysees);
     EXPECT_EQ(relue.Donnes[1].Plis, Donnes[1].Plis);
 }
 

@@ -86,10 +86,6 @@ TEST(Legendes, SharedTextsInBothLanguages)
         EXPECT_EQ(c.legende.Texte(""), c.anglais);
         EXPECT_EQ(c.legende.Texte("deutsch"), c.anglais);
     }
-    Langue = "anglais";
-    EXPECT_EQ(Retour.Texte(), "RETURN");
-    Langue = "french";
-    EXPECT_EQ(Retour.Texte(), "RETOUR");
 }
 
 // Any other word in the language file: English tables, but French letters for the notation

@@ -28,7 +28,7 @@ TEST(EcritureDialecte, NewCompetitionWithZerosAndEmptySheetFields)
         Competition c = NouvelleCompetition(complete);
         DialoguesScriptes dialogues;
         ASSERT_TRUE(EcritFichierPBN(c, dossier / "n.pbn", dialogues, "anglais").reussi());
-        EXPECT_EQ(c.EtatFichier, complete ? "D" : "I");
+        EXPECT_EQ(TexteEtat(c.EtatFichier), complete ? "D" : "I");
         const auto lignes = DecoupeLignes(*LitOctets(dossier / "n.pbn"));
         const std::vector<std::string> entete { "[Event \"TPP-Essai\"]",
             "[Site \"Salle des f\xC3\xAAtes\"]", "[Date \"12/03/2026\"]", "[Pairs \"1\"]", "1",
@@ -100,7 +100,7 @@ TEST(EcritureDialecte, FrenchSheetsAreWrittenInEnglishAndStayFrench)
     EXPECT_EQ(f.Declarant, "O");
     EXPECT_EQ(f.Entame, "DP");
     // Judged in the file's notation, the French sheets are valid.
-    EXPECT_EQ(c.EtatFichier, "DF");
+    EXPECT_EQ(c.EtatFichier, TEtatFichier::DonnesFeuilles);
 }
 
 TEST(EcritureDialecte, SameModelSameBytesAndReadWriteGivesTheSameBytes)
@@ -137,7 +137,7 @@ TEST(EcritureDialecte, AFailedWriteKeepsTheOldFileAndTheModel)
     test::DossierTemporaire dossier;
     Competition c = test::CompetitionDeTest("TPP", 2, 1);
     c.Donnes[1].Feuilles[1].Contrat = "4P";
-    c.EtatFichier = "DFA";
+    c.EtatFichier = TEtatFichier::DonnesFeuillesAnalysees;
     const Competition avant = c;
     // A folder that does not exist, and a target that cannot be replaced by a file.
     std::filesystem::create_directories(dossier / "occupe" / "dedans");

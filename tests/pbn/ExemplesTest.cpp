@@ -32,7 +32,7 @@ TEST(Exemples, ReachTheirStateAndComeBackByteForByte)
             EXPECT_EQ(lu.competition.Tournoi.TypeCompetition, e.type);
             EXPECT_EQ(lu.competition.Tournoi.NombreDonnes, e.donnes);
             EXPECT_EQ(lu.competition.Tournoi.NombreTables, e.tables);
-            EXPECT_EQ(lu.competition.EtatFichier, e.etat) << e.fichier;
+            EXPECT_EQ(TexteEtat(lu.competition.EtatFichier), e.etat) << e.fichier;
             EXPECT_EQ(TexteFichierPBN(lu.competition, langue), lu.octets)
                 << e.fichier << " " << langue;
         }

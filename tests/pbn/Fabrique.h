@@ -72,7 +72,7 @@ inline Competition CompetitionDeTest(const std::string& type, int tables, int do
         d.ResultatIMP = type == "MPQ" ? 3 : 0;
         d.FeuillesValides = true;
     }
-    c.EtatFichier = "DF";
+    c.EtatFichier = TEtatFichier::DonnesFeuilles;
     return c;
 }
 

@@ -112,21 +112,21 @@ TEST(FeuilleValide, TeamMatchAsksForAnIntegerInPlaceOfThePercentages)
 TEST(FeuilleValide, FileStateOfACompetition)
 {
     Competition c = test::CompetitionDeTest("TPP", 2, 3);
-    EXPECT_EQ(EtatDeFichier(DrapeauxCompetition(c)), "DF");
+    EXPECT_EQ(EtatDeFichier(DrapeauxCompetition(c)), TEtatFichier::DonnesFeuilles);
     for (int b = 1; b <= 3; ++b)
         c.Donnes[static_cast<std::size_t>(b)].Plis[1][5] = 9;
-    EXPECT_EQ(EtatDeFichier(DrapeauxCompetition(c)), "DFA");
+    EXPECT_EQ(EtatDeFichier(DrapeauxCompetition(c)), TEtatFichier::DonnesFeuillesAnalysees);
     // Every deal counts, not only the last one.
     c.Donnes[1].Feuilles[2].Contrat = "";
-    EXPECT_EQ(EtatDeFichier(DrapeauxCompetition(c)), "DA");
+    EXPECT_EQ(EtatDeFichier(DrapeauxCompetition(c)), TEtatFichier::DonnesAnalysees);
     c.Donnes[2].Plis = {};
-    EXPECT_EQ(EtatDeFichier(DrapeauxCompetition(c)), "D");
+    EXPECT_EQ(EtatDeFichier(DrapeauxCompetition(c)), TEtatFichier::Donnes);
     c.Donnes[1].LigneDonne.pop_back();
-    EXPECT_EQ(EtatDeFichier(DrapeauxCompetition(c)), "I");
+    EXPECT_EQ(EtatDeFichier(DrapeauxCompetition(c)), TEtatFichier::Incomplet);
 
     Competition sansFeuilles = test::CompetitionDeTest("TPP", 0, 2);
-    EXPECT_EQ(EtatDeFichier(DrapeauxCompetition(sansFeuilles)), "D");
-    EXPECT_EQ(EtatDeFichier(DrapeauxCompetition(Competition {})), "I");
+    EXPECT_EQ(EtatDeFichier(DrapeauxCompetition(sansFeuilles)), TEtatFichier::Donnes);
+    EXPECT_EQ(EtatDeFichier(DrapeauxCompetition(Competition {})), TEtatFichier::Incomplet);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ struct Lu {
     ResultatFichier resultat;
     Competition competition;
     DiagnosticLecture diagnostic;
-    std::string etat() const { return EtatDeFichier(diagnostic.drapeaux); }
+    std::string etat() const { return std::string(TexteEtat(EtatDeFichier(diagnostic.drapeaux))); }
 };
 
 Lu Lis(const std::vector<std::string>& lignes)
@@ -58,7 +58,7 @@ TEST(LectureDialecte, ReadsBackWhatTheWriterWrote)
         // What a file of the program holds comes back whole.
         Lu lu = Lis(Lignes(c));
         ASSERT_TRUE(lu.resultat.reussi()) << type;
-        c.EtatFichier.clear();
+        c.EtatFichier = TEtatFichier::Aucun;
         EXPECT_EQ(lu.competition, c) << type;
         EXPECT_EQ(lu.etat(), "DF") << type;
     }

@@ -1,7 +1,7 @@
 #include "pbn/LecturePbnOrdinaire.h"
 
 #include "Fabrique.h"
-#include "pbn/ChargeFichierPBN.h"
+#include "competition/ChargeFichierPBN.h"
 #include "pbn/FichierTexte.h"
 #include "pbn/LectureFichier.h"
 
@@ -79,7 +79,7 @@ TEST(PbnOrdinaire, HandRecordFilesAreReadAndOpened)
             toutes = toutes && a.complete;
         }
         // Hands complete but no sheets: "D"; an incomplete deal: "I".
-        EXPECT_EQ(c.EtatFichier, toutes ? "D" : "I") << f.fichier;
+        EXPECT_EQ(TexteEtat(c.EtatFichier), toutes ? "D" : "I") << f.fichier;
         // The rewrite drops what the dialect does not keep: the file's bytes stay beside it.
         EXPECT_EQ(LitOctets(dossier / (chemin.stem().string() + "_Orig.pbn")), octets) << f.fichier;
         EXPECT_TRUE(std::filesystem::exists(dossier / (chemin.stem().string() + "_Bis.pbn")));
@@ -155,7 +155,7 @@ TEST(PbnOrdinaire, MissingDealerAndVulnerabilityFollowTheBoardNumber)
     EXPECT_EQ(c.Donnes[2].Donneur, "N");
     EXPECT_EQ(c.Donnes[2].Vulnerabilite, "Both");
     EXPECT_FALSE(c.Donnes[2].DonneValide);
-    EXPECT_EQ(EtatDeFichier(diagnostic.drapeaux), "I");
+    EXPECT_EQ(EtatDeFichier(diagnostic.drapeaux), TEtatFichier::Incomplet);
 }
 
 TEST(PbnOrdinaire, TagsSeveralTimesInAGameDoNotSplitIt)

@@ -26,7 +26,7 @@ Competition CompetitionFacile()
         c.Donnes.push_back(b);
     }
     c.Tournoi.NombreDonnes = static_cast<int>(c.Donnes.size()) - 1;
-    c.EtatFichier = "D";
+    c.EtatFichier = TEtatFichier::Donnes;
     return c;
 }
 
@@ -57,7 +57,7 @@ TEST(AnalyseCompetition, SameResultsWhateverTheNumberOfThreads)
 TEST(AnalyseCompetition, AnalysedFileOnlyGetsItsContractScores)
 {
     Competition c = CompetitionFacile();
-    c.EtatFichier = "DFA";
+    c.EtatFichier = TEtatFichier::DonnesFeuillesAnalysees;
     c.Donnes[1].Plis[Nord][5] = 9;
     EXPECT_EQ(AnalyseCompetition(c), IssueAnalyse::Terminee);
     EXPECT_EQ(c.Donnes[1].Plis[Nord][5], 9);
@@ -68,11 +68,11 @@ TEST(AnalyseCompetition, AnalysedFileOnlyGetsItsContractScores)
 TEST(AnalyseCompetition, IncompleteFileOrCancelledRunSolvesNothing)
 {
     Competition c = CompetitionFacile();
-    c.EtatFichier = "I";
+    c.EtatFichier = TEtatFichier::Incomplet;
     EXPECT_EQ(AnalyseCompetition(c), IssueAnalyse::RienAFaire);
     EXPECT_FALSE(DonneAnalysee(c.Donnes[1]));
 
-    c.EtatFichier = "DF";
+    c.EtatFichier = TEtatFichier::DonnesFeuilles;
     const std::atomic<bool> annulee { true };
     OptionsAnalyse options;
     options.Annulation = &annulee;

@@ -83,7 +83,8 @@ TEST(FaitClassement, TiesShareARankAndTheNextIsSkipped)
 
 TEST(FaitClassement, OnlyAnAnalysedValidFileHasARanking)
 {
-    for (const char* etat : { "I", "D", "DA", "DF" }) {
+    for (const TEtatFichier etat : { TEtatFichier::Incomplet, TEtatFichier::Donnes,
+             TEtatFichier::DonnesAnalysees, TEtatFichier::DonnesFeuilles }) {
         Competition c = QuatrePaires();
         c.EtatFichier = etat;
         std::vector<Tclassemt> lignes(3);

@@ -29,7 +29,7 @@ TEST(FichierEssai, ReadBackGivesTheSameFigures)
     LectureFichier lecture = LitFichierPBN(test::FichierEssai(), "french");
     ASSERT_TRUE(lecture.resultat.reussi()) << lecture.resultat.message;
     Competition& lue = lecture.competition;
-    EXPECT_EQ(lue.EtatFichier, "DFA");
+    EXPECT_EQ(lue.EtatFichier, TEtatFichier::DonnesFeuillesAnalysees);
     // Opening an analysed file recomputes the contract scores from the stored tricks.
     for (int k = 1; k <= lue.Tournoi.NombreDonnes; ++k)
         for (int declarant = 1; declarant <= 4; ++declarant)
@@ -75,7 +75,7 @@ TEST(FichierEssai, TeamMatchRanksOnTheIMPsOfTheFile)
     std::filesystem::remove(chemin);
     ASSERT_TRUE(lecture.resultat.reussi()) << lecture.resultat.message;
     const Competition& lue = lecture.competition;
-    ASSERT_EQ(lue.EtatFichier, "DFA");
+    ASSERT_EQ(lue.EtatFichier, TEtatFichier::DonnesFeuillesAnalysees);
     // Deal 1: 420 against 170, 6 IMPs to team 1; deal 2: -50 and -110, 4 IMPs to team 2.
     EXPECT_EQ(lue.Donnes[1].ResultatIMP, 6);
     EXPECT_EQ(lue.Donnes[2].ResultatIMP, -4);

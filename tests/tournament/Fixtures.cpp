@@ -27,7 +27,7 @@ Competition Tournoi(int tables, int donnes, const std::string& type)
         b.DonneValide = true;
         b.FeuillesValides = true;
     }
-    c.EtatFichier = "DFA";
+    c.EtatFichier = TEtatFichier::DonnesFeuillesAnalysees;
     c.FichierCharge = true;
     return c;
 }

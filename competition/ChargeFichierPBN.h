@@ -24,9 +24,6 @@ struct OuvertureFichier {
 // competition. On failure message 28 is shown, the caller's competition is untouched and the
 // file is as it was.
 OuvertureFichier ChargeFichierPBN(Competition& competition, const std::filesystem::path& chemin,
-    Dialogues& dialogues, std::string_view langue = Langue);
-
-// The program's form: opens Tournoi.NomFichier into the current competition.
-void ChargeFichierPBN();
+    Dialogues& dialogues, std::string_view langue);
 
 } // namespace plio

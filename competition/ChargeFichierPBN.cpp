@@ -1,4 +1,4 @@
-#include "pbn/ChargeFichierPBN.h"
+#include "competition/ChargeFichierPBN.h"
 
 #include "model/Textes.h"
 #include "pbn/EcritureDialecte.h"
@@ -58,11 +58,6 @@ OuvertureFichier ChargeFichierPBN(Competition& competition, const std::filesyste
     nouveau.DonnesAleatoires = competition.Tournoi.DonnesAleatoires;
     competition = std::move(seconde.competition);
     return ouverture;
-}
-
-void ChargeFichierPBN()
-{
-    ChargeFichierPBN(CompetitionCourante, Tournoi.NomFichier, *DialoguesProgramme, Langue);
 }
 
 } // namespace plio

@@ -1,4 +1,5 @@
-#include "pbn/ChargeFichierPBN.h"
+#include "competition/ChargeFichierPBN.h"
+#include "competition/Enregistrement.h"
 
 #include "Fabrique.h"
 #include "model/Textes.h"
@@ -54,7 +55,7 @@ TEST(ChargeFichierPBN, OpensAFileOfTheProgramAndWritesItsBackup)
     EXPECT_EQ(c.Tournoi.NomCompetition, "Essai");
     EXPECT_EQ(c.Tournoi.NomFichier, (dossier / "Club_Paris_12.pbn").string());
     EXPECT_EQ(c.Tournoi.ListeChoisie, "amis.txt");
-    EXPECT_EQ(c.EtatFichier, "DF");
+    EXPECT_EQ(c.EtatFichier, TEtatFichier::DonnesFeuilles);
     EXPECT_TRUE(c.FichierCharge);
     EXPECT_EQ(c.Donnes[1].Feuilles[1].Contrat, "4P"); // interface notation
     EXPECT_EQ(c.Donnes[1].Feuilles[2].Declarant, "O");
@@ -188,20 +189,17 @@ TEST(ChargeFichierPBN, AMissingFileOrAFolderChangesNothing)
     }
 }
 
-TEST(ChargeFichierPBN, TheProgramFormWorksOnTheGlobals)
+TEST(EnregistreCompetition, WritesTheCompetitionIntoItsOwnFile)
 {
     test::DossierTemporaire dossier;
-    Ecrit(dossier / "g.pbn", TexteFichierPBN(test::CompetitionDeTest("TPP", 1, 2), "anglais"));
-    const Competition sauvegarde = CompetitionCourante;
-    CompetitionCourante = Competition {};
-    Tournoi.NomFichier = (dossier / "g.pbn").string();
-    ChargeFichierPBN();
-    EXPECT_EQ(Tournoi.NombreDonnes, 2);
-    EXPECT_EQ(EtatFichier, "DF");
-    Donnes[2].Feuilles[1].Resultat = "=";
-    EcritFichierPBN();
+    Competition c = test::CompetitionDeTest("TPP", 1, 2);
+    c.Tournoi.NomFichier = (dossier / "g.pbn").string();
+    c.Donnes[2].Feuilles[1].Resultat = "=";
+    c.EtatFichier = TEtatFichier::Aucun;
+    DialoguesScriptes dialogues;
+    ASSERT_TRUE(EnregistreCompetition(c, dialogues, "anglais").reussi());
+    EXPECT_EQ(c.EtatFichier, TEtatFichier::DonnesFeuilles);
     EXPECT_NE(Lit(dossier / "g.pbn").find(" 4S N = "), std::string::npos);
-    CompetitionCourante = sauvegarde;
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+// Creating a new competition in memory from what the creation window gathered: its header, one
+// board record per deal with an empty result line per table, and its pair list.
+#pragma once
+
+#include "model/VariablesGlobales.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plio {
+
+struct ParametresCreation {
+    bool matchParEquipes = false; // "MPQ" rather than "TPP"
+    std::string nom; // empty: "XX"
+    std::string lieu; // empty: "LL"
+    std::string date; // empty: "99"
+    std::string paires; // the East-West pairs (tables), as typed
+    std::string donnes; // the deals, as typed
+};
+
+enum class RefusCreation {
+    NombreDonnes, // the deals are not written as a number 1..5000
+    NombrePaires, // the pairs likewise
+};
+
+// True exactly when the text is the plain decimal writing of a number 1..5000: no blank, sign
+// or leading zero.
+bool EstUnNombre(std::string_view texte);
+
+// Dealer letter of a board number ("N", "E", "S", "W") and its vulnerability word ("None",
+// "NS", "EW", "Both"), by the 16-board cycle.
+std::string DonneurDeLaDonne(int numero);
+std::string VulnerabiliteDeLaDonne(int numero);
+
+// Replaces the competition by a new empty one, or refuses the parameters (the deals are checked
+// before the pairs) and leaves it as it was. The file is named after the name, place and date
+// in the competition files folder.
+std::optional<RefusCreation> CreeCompetition(Competition& competition,
+    const ParametresCreation& parametres, const std::string& repertoireFichiers);
+
+} // namespace plio

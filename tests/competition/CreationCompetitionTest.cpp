@@ -1,0 +1,103 @@
+// A new competition in memory: refusals, defaults, the file name, the empty sheets.
+#include "competition/CreationCompetition.h"
+#include "competition/Reinitialisation.h"
+
+#include <gtest/gtest.h>
+
+namespace plio {
+namespace {
+
+TEST(CreationCompetition, NumbersAreOneToFiveThousandPlainlyWritten)
+{
+    const struct {
+        const char* texte;
+        bool nombre;
+    } cas[] = { { "1", true }, { "5000", true }, { "36", true }, { "0", false }, { "5001", false },
+        { "", false }, { " 1", false }, { "1 ", false }, { "01", false }, { "+1", false },
+        { "-1", false }, { "1.0", false }, { "99999", false } };
+    for (const auto& c : cas)
+        EXPECT_EQ(EstUnNombre(c.texte), c.nombre) << '"' << c.texte << '"';
+}
+
+TEST(CreationCompetition, DealerAndVulnerabilityFollowTheSixteenBoardCycle)
+{
+    const struct {
+        int numero;
+        const char* donneur;
+        const char* vulnerabilite;
+    } cas[] = { { 1, "N", "None" }, { 2, "E", "NS" }, { 3, "S", "EW" }, { 4, "W", "Both" },
+        { 5, "N", "NS" }, { 8, "W", "None" }, { 9, "N", "EW" }, { 11, "S", "None" },
+        { 13, "N", "Both" }, { 14, "E", "None" }, { 16, "W", "EW" }, { 17, "N", "None" },
+        { -3, "S", "EW" } };
+    for (const auto& c : cas) {
+        EXPECT_EQ(DonneurDeLaDonne(c.numero), c.donneur) << c.numero;
+        EXPECT_EQ(VulnerabiliteDeLaDonne(c.numero), c.vulnerabilite) << c.numero;
+    }
+}
+
+TEST(CreationCompetition, EmptyFieldsTakeTheirDefaultsAndEveryBoardItsEmptySheets)
+{
+    Competition c;
+    ParametresCreation p;
+    p.paires = "3";
+    p.donnes = "2";
+    ASSERT_EQ(CreeCompetition(c, p, "/club/Files"), std::nullopt);
+    const Ttournoi& t = c.Tournoi;
+    EXPECT_EQ(t.TypeCompetition, "TPP");
+    EXPECT_EQ(t.NomCompetition, "XX");
+    EXPECT_EQ(t.Lieu, "LL");
+    EXPECT_EQ(t.DateCompetition, "99");
+    EXPECT_EQ(t.NomFichier, "/club/Files/XX_LL_99.pbn");
+    EXPECT_EQ(t.NombreTables, 3);
+    EXPECT_EQ(t.NombreDonnes, 2);
+    EXPECT_EQ(t.Paires.size(), 7u);
+    ASSERT_EQ(c.Donnes.size(), 3u);
+    for (int k = 1; k <= 2; ++k) {
+        EXPECT_EQ(c.Donnes[k].Indice, k);
+        EXPECT_EQ(c.Donnes[k].NombreFeuilles, 3);
+        ASSERT_EQ(c.Donnes[k].Feuilles.size(), 4u);
+        EXPECT_EQ(c.Donnes[k].Feuilles[3], ResultsSheet {});
+    }
+
+    p.matchParEquipes = true;
+    p.nom = "Coupe";
+    p.lieu = "Lyon";
+    p.date = "2026";
+    ASSERT_EQ(CreeCompetition(c, p, "/club/Files"), std::nullopt);
+    EXPECT_EQ(c.Tournoi.TypeCompetition, "MPQ");
+    EXPECT_EQ(c.Tournoi.NomFichier, "/club/Files/Coupe_Lyon_2026.pbn");
+}
+
+TEST(CreationCompetition, TheDealsAreCheckedFirstAndARefusalChangesNothing)
+{
+    Competition c;
+    c.Tournoi.NomCompetition = "Avant";
+    ParametresCreation p;
+    p.paires = "0";
+    p.donnes = "5001";
+    EXPECT_EQ(CreeCompetition(c, p, "/f"), RefusCreation::NombreDonnes);
+    p.donnes = "5000";
+    EXPECT_EQ(CreeCompetition(c, p, "/f"), RefusCreation::NombrePaires);
+    EXPECT_EQ(c.Tournoi.NomCompetition, "Avant");
+    EXPECT_EQ(c.Donnes.size(), 1u);
+}
+
+TEST(Reinitialisation, EmptiesTheCompetitionAndItsFileState)
+{
+    Competition c;
+    ParametresCreation p;
+    p.paires = "2";
+    p.donnes = "4";
+    ASSERT_EQ(CreeCompetition(c, p, "/f"), std::nullopt);
+    c.EtatFichier = TEtatFichier::DonnesFeuilles;
+    c.FichierCharge = true;
+    ReinitialiseCompetition(c);
+    EXPECT_TRUE(c.Tournoi.NomFichier.empty());
+    EXPECT_EQ(c.Tournoi.NombreDonnes, 0);
+    EXPECT_EQ(c.Donnes.size(), 1u);
+    EXPECT_EQ(c.EtatFichier, TEtatFichier::Aucun);
+    EXPECT_FALSE(c.FichierCharge);
+}
+
+} // namespace
+} // namespace plio
