@@ -19,6 +19,14 @@ std::optional<std::string> LitOctets(const std::filesystem::path& chemin)
     return octets;
 }
 
+std::optional<std::string> LitPremiereLigne(const std::filesystem::path& chemin)
+{
+    const auto octets = LitOctets(chemin);
+    if (!octets) return std::nullopt;
+    const auto lignes = DecoupeLignes(*octets);
+    return lignes.empty() ? std::string() : lignes.front();
+}
+
 std::vector<std::string> DecoupeLignes(std::string_view texte)
 {
     std::vector<std::string> lignes;
@@ -35,7 +43,10 @@ std::vector<std::string> DecoupeLignes(std::string_view texte)
     return lignes;
 }
 
-bool EcritAtomiquement(const std::filesystem::path& chemin, std::string_view octets)
+namespace {
+
+bool EcritParTemporaire(const std::filesystem::path& chemin, std::string_view octets,
+    const std::optional<std::filesystem::perms>& droits)
 {
     // A name no other writer of this folder uses at the same moment.
     static std::atomic<unsigned> compteur { 0 };
@@ -44,6 +55,16 @@ bool EcritAtomiquement(const std::filesystem::path& chemin, std::string_view oct
     {
         std::ofstream sortie(temporaire, std::ios::binary | std::ios::trunc);
         if (!sortie) return false;
+        if (droits) {
+            std::error_code erreur;
+            std::filesystem::permissions(
+                temporaire, *droits, std::filesystem::perm_options::replace, erreur);
+            if (erreur) {
+                sortie.close();
+                std::filesystem::remove(temporaire, erreur);
+                return false;
+            }
+        }
         sortie.write(octets.data(), static_cast<std::streamsize>(octets.size()));
         sortie.flush();
         if (!sortie) {
@@ -61,6 +82,19 @@ bool EcritAtomiquement(const std::filesystem::path& chemin, std::string_view oct
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool EcritAtomiquement(const std::filesystem::path& chemin, std::string_view octets)
+{
+    return EcritParTemporaire(chemin, octets, std::nullopt);
+}
+
+bool EcritAtomiquement(
+    const std::filesystem::path& chemin, std::string_view octets, std::filesystem::perms droits)
+{
+    return EcritParTemporaire(chemin, octets, droits);
 }
 
 std::filesystem::path FichierCompagnon(
