@@ -7,6 +7,7 @@
 #include "cli/CommandeRank.h"
 #include "cli/CommandeRoute.h"
 #include "cli/CommandeScore.h"
+#include "cli/CommandeSend.h"
 #include "cli/CommandeSolve.h"
 
 #include <CLI/CLI.hpp>
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     EnregistreCommandeRank(app);
     EnregistreCommandeRoute(app);
     EnregistreCommandeQuality(app);
+    EnregistreCommandeSend(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::RuntimeError& e) {

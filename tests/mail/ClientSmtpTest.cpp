@@ -1,6 +1,9 @@
 #include "mail/ClientSmtp.h"
+#include "mail/FournisseursSmtp.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace plio {
 namespace {
@@ -63,6 +66,23 @@ TEST(TlsExige, NoLoginInClearToAnotherMachine)
     for (const Cas& c : cas)
         EXPECT_EQ(TlsExige(*LitServeurSmtp(c.smtp), { c.utilisateur, "secret" }), c.exige)
             << c.smtp << " " << c.utilisateur;
+}
+
+} // namespace
+} // namespace plio
+
+namespace plio {
+namespace {
+
+TEST(FournisseursSmtp, EachIsASubmissionServerWithItsPortAndNoneTwice)
+{
+    std::set<std::string> hotes;
+    for (std::string_view fournisseur : FournisseursSmtp) {
+        const auto serveur = LitServeurSmtp(fournisseur);
+        ASSERT_TRUE(serveur) << fournisseur;
+        EXPECT_TRUE(serveur->port == 587 || serveur->port == 465) << fournisseur;
+        EXPECT_TRUE(hotes.insert(serveur->hote).second) << fournisseur;
+    }
 }
 
 } // namespace

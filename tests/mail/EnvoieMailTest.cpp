@@ -88,16 +88,14 @@ TEST_F(EnvoiAuServeur, TheServerReceivesTheBodyAndTheFileInAMixedMultipart)
 
 TEST_F(EnvoiAuServeur, EncryptsWithStarttlsWhenOfferedAndLogsInWithTheStoredAccount)
 {
-    const auto certificat = test::CreeCertificatDeTest(dossier_ / "tls");
     for (const bool avecCompte : { false, true }) {
         SCOPED_TRACE(avecCompte ? "with a login" : "without a login");
-        std::vector<std::string> options { "--tls", certificat.certificat.string(),
-            certificat.cle.string() };
+        std::vector<std::string> options { "--tls" };
         if (avecCompte) options.insert(options.end(), { "--auth", "marie", "p@ss wörd" });
         ServeurSmtpDeTest serveur(recus() / (avecCompte ? "compte" : "sans"), options);
         courriel_.Utilisateur = avecCompte ? "marie" : "";
         courriel_.MotDePasse = avecCompte ? "p@ss wörd" : "";
-        const IssueEnvoi issue = Envoie(serveur.adresse(), { certificat.autorite.string() });
+        const IssueEnvoi issue = Envoie(serveur.adresse(), { serveur.autorite().string() });
         ASSERT_TRUE(issue.reussi) << issue.detail;
         const auto messages = serveur.messages();
         ASSERT_EQ(messages.size(), 1u);
@@ -123,9 +121,7 @@ int PortLibre()
 
 TEST_F(EnvoiAuServeur, EveryRefusalIsAFailureWithItsDetailAndNothingDelivered)
 {
-    const auto certificat = test::CreeCertificatDeTest(dossier_ / "tls");
-    const std::vector<std::string> tls { "--tls", certificat.certificat.string(),
-        certificat.cle.string() };
+    const std::vector<std::string> tls { "--tls" };
     struct Cas {
         const char* nom;
         std::vector<std::string> serveur;
@@ -151,7 +147,7 @@ TEST_F(EnvoiAuServeur, EveryRefusalIsAFailureWithItsDetailAndNothingDelivered)
         courriel_.MotDePasse = c.motDePasse;
         courriel_.Destinataires = c.destinataires;
         const IssueEnvoi issue = Envoie(
-            serveur.adresse(), { c.autoriteConnue ? certificat.autorite.string() : std::string() });
+            serveur.adresse(), { c.autoriteConnue ? serveur.autorite().string() : std::string() });
         EXPECT_FALSE(issue.reussi);
         EXPECT_NE(issue.detail.find(c.detail), std::string::npos) << issue.detail;
         if (!c.motDePasse.empty()) {

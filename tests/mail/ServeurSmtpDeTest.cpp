@@ -2,10 +2,6 @@
 
 #include "pbn/FichierTexte.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <fstream>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,26 +70,6 @@ std::vector<nlohmann::json> ServeurSmtpDeTest::messages() const
         if (!texte) return recus;
         recus.push_back(nlohmann::json::parse(*texte));
     }
-}
-
-CertificatDeTest CreeCertificatDeTest(const fs::path& dossier)
-{
-    fs::create_directories(dossier);
-    const CertificatDeTest c { dossier / "autorite.pem", dossier / "serveur.pem",
-        dossier / "cle.pem" };
-    const std::string d = "'" + dossier.string() + "'";
-    const std::string commandes = "cd " + d
-        + " && openssl req -x509 -newkey rsa:2048 -nodes -days 2"
-          " -subj '/CN=Autorite de test' -keyout autorite_cle.pem -out autorite.pem"
-          " && openssl req -newkey rsa:2048 -nodes -subj '/CN=localhost' -keyout cle.pem -out "
-          "demande.csr"
-          " && printf 'subjectAltName=IP:127.0.0.1,DNS:localhost\\n' > extensions.cnf"
-          " && openssl x509 -req -in demande.csr -CA autorite.pem -CAkey autorite_cle.pem"
-          " -CAcreateserial -days 2 -extfile extensions.cnf -out serveur.pem"
-          " >/dev/null 2>&1";
-    if (std::system(("(" + commandes + ") >/dev/null 2>&1").c_str()) != 0)
-        throw std::runtime_error("openssl could not make the test certificate");
-    return c;
 }
 
 std::string OctetsHexadecimaux(const std::string& hexadecimal)

@@ -12,7 +12,7 @@ namespace plio::test {
 
 class ServeurSmtpDeTest {
 public:
-    // Options of the script: "--tls CERT KEY", "--auth USER PASSWORD", "--refuse ADDRESS".
+    // Options of the script: "--tls", "--auth USER PASSWORD", "--refuse ADDRESS".
     ServeurSmtpDeTest(
         const std::filesystem::path& dossier, const std::vector<std::string>& options);
     ~ServeurSmtpDeTest();
@@ -20,6 +20,8 @@ public:
     ServeurSmtpDeTest& operator=(const ServeurSmtpDeTest&) = delete;
 
     int port() const { return port_; }
+    // With "--tls": the certificate of the authority that signed the server's.
+    std::filesystem::path autorite() const { return dossier_ / "autorite.pem"; }
     // "127.0.0.1:<port>", as the SMTP setting.
     std::string adresse() const;
     // What the server received, one description per accepted message, in order.
@@ -31,15 +33,6 @@ private:
     int entree_ = -1; // the server's standard input: closing it stops the server
     int port_ = 0;
 };
-
-// A throw-away certificate authority and a server certificate for 127.0.0.1 and localhost that it
-// signed, made with openssl in the folder.
-struct CertificatDeTest {
-    std::filesystem::path autorite; // to trust
-    std::filesystem::path certificat;
-    std::filesystem::path cle;
-};
-CertificatDeTest CreeCertificatDeTest(const std::filesystem::path& dossier);
 
 // The bytes of a part described by the server, from their hexadecimal digits.
 std::string OctetsHexadecimaux(const std::string& hexadecimal);

@@ -6,8 +6,10 @@ input closes. Every message it accepts is parsed with Python's own MIME parser a
 <folder>/message_<n>.json: envelope, headers, and each part's type, disposition, file name and
 bytes (base64), so that the tests check what a mail program would see.
 
-Options: --tls CERT KEY offers STARTTLS (and requires it before anything else); --auth USER
-PASSWORD requires that login; --refuse ADDRESS answers 550 to that recipient.
+Options: --tls offers STARTTLS (and requires it before anything else) with a throw-away
+certificate for 127.0.0.1 made with openssl, signed by a throw-away authority whose certificate
+is <folder>/autorite.pem, for the client to trust; --auth USER PASSWORD requires that login;
+--refuse ADDRESS answers 550 to that recipient.
 """
 import argparse
 import asyncio
@@ -18,6 +20,7 @@ import logging
 import os
 import socket
 import ssl
+import subprocess
 import sys
 import threading
 
@@ -69,20 +72,38 @@ class Enregistreur:
         return "250 Message accepted for delivery"
 
 
+def certificat_jetable(dossier):
+    """Makes <dossier>/autorite.pem and a server certificate it signed; returns (cert, key)."""
+    def openssl(*arguments):
+        subprocess.run(["openssl", *arguments], cwd=dossier, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    openssl("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+            "/CN=Autorite de test", "-keyout", "autorite_cle.pem", "-out", "autorite.pem")
+    openssl("req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=localhost",
+            "-keyout", "serveur_cle.pem", "-out", "serveur.csr")
+    with open(os.path.join(dossier, "extensions.cnf"), "w") as extensions:
+        extensions.write("subjectAltName=IP:127.0.0.1,DNS:localhost\n")
+    openssl("x509", "-req", "-in", "serveur.csr", "-CA", "autorite.pem", "-CAkey",
+            "autorite_cle.pem", "-CAcreateserial", "-days", "2", "-extfile", "extensions.cnf",
+            "-out", "serveur.pem")
+    return os.path.join(dossier, "serveur.pem"), os.path.join(dossier, "serveur_cle.pem")
+
+
 def main():
     arguments = argparse.ArgumentParser()
     arguments.add_argument("dossier")
-    arguments.add_argument("--tls", nargs=2, metavar=("CERT", "KEY"))
+    arguments.add_argument("--tls", action="store_true")
     arguments.add_argument("--auth", nargs=2, metavar=("USER", "PASSWORD"))
     arguments.add_argument("--refuse", action="append", default=[])
     options = arguments.parse_args()
+    os.makedirs(options.dossier, exist_ok=True)
     # Refusals are what the tests want; the server's own account of them is noise.
     logging.getLogger("mail.log").setLevel(logging.CRITICAL)
 
     contexte = None
     if options.tls:
         contexte = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
-        contexte.load_cert_chain(*options.tls)
+        contexte.load_cert_chain(*certificat_jetable(options.dossier))
 
     def authentifie(server, session, envelope, mechanism, auth_data):
         bon = (auth_data.login.decode(), auth_data.password.decode()) == tuple(options.auth)
@@ -97,6 +118,7 @@ def main():
     ecoute = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     ecoute.bind(("127.0.0.1", 0))
     boucle = asyncio.new_event_loop()
+    asyncio.set_event_loop(boucle)
     serveur = boucle.run_until_complete(
         boucle.create_server(lambda: SMTP(enregistreur, **reglages), sock=ecoute))
     print("PORT %d" % ecoute.getsockname()[1], flush=True)
