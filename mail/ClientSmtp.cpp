@@ -50,13 +50,18 @@ std::size_t LitMessage(char* tampon, std::size_t taille, std::size_t nombre, voi
     return n;
 }
 
-// The server's last reply, for the failure's detail. Only what the server says is kept: what
-// the client says includes the login.
+// The server's refusal, or else its last reply, for the failure's detail ("221 Bye" after a
+// refusal says nothing). Only what the server says is kept: what the client says includes the
+// login.
 int NoteReponse(CURL*, curl_infotype type, char* texte, std::size_t taille, void* donnees)
 {
     if (type != CURLINFO_HEADER_IN) return 0;
-    std::string_view ligne = SansBlancsAutour(std::string_view(texte, taille));
-    if (!ligne.empty()) *static_cast<std::string*>(donnees) = ligne;
+    const std::string_view ligne = SansBlancsAutour(std::string_view(texte, taille));
+    const auto refus = [](std::string_view reponse) {
+        return !reponse.empty() && (reponse.front() == '4' || reponse.front() == '5');
+    };
+    auto& retenue = *static_cast<std::string*>(donnees);
+    if (!ligne.empty() && (refus(ligne) || !refus(retenue))) retenue = ligne;
     return 0;
 }
 

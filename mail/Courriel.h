@@ -18,7 +18,4 @@ struct TCourriel {
     bool operator==(const TCourriel&) const = default;
 };
 
-// The file and the recipients chosen in the mail management window, kept for the whole run.
-inline TCourriel Courriel;
-
 } // namespace plio
