@@ -48,12 +48,11 @@ TForm13::TForm13(Contexte& c)
     Memo1->setFont(Police(13));
     Place(Memo1, 20, 224, 600, 130);
     SpeedButton5 = BoutonImage("sendmail.bmp", 20, 376, 200, 48);
-    SpeedButton4 = BoutonImage("home.bmp", 460, 376, 160, 48);
+    SpeedButton4 = BoutonRetour(480, 378);
 
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
-    connect(SpeedButton4, &QToolButton::clicked, this, [this] { Retour(); });
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
     FaitLangue();
