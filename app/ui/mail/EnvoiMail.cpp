@@ -30,12 +30,9 @@ TForm6::TForm6(Contexte& c)
     FondDeFenetre(QColor(232, 239, 228));
     Image1 = new QLabel(this);
     Image1->setAlignment(Qt::AlignCenter);
-    const QPixmap facteur = Image("facteur.bmp");
-    Place(Image1, 20, 20, 380, 200);
-    if (!facteur.isNull())
-        Image1->setPixmap(
-            facteur.scaled(Image1->size() / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    Label1 = Cadre(110, 150, 200, 48, QColor(255, 236, 160), 20);
+    Place(Image1, 20, 16, 380, 140);
+    Image1->setPixmap(Glyphe("envoi.bmp"));
+    Label1 = Cadre(110, 160, 200, 48, QColor(255, 236, 160), 20);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(Police(18, true));
     FaitLangue();
