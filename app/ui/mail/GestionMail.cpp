@@ -82,10 +82,11 @@ void TForm13::SpeedButton2Click()
 {
     const std::string liste = Navigation().Offre<ChoixDeFichier>().ChoisitFichierMail(2);
     if (liste.empty()) return;
-    const auto destinataires
-        = LitListeDestinataires(DossierDestinataires(contexte.reps.RepertoireMail) / liste);
+    const auto fichier = DossierDestinataires(contexte.reps.RepertoireMail) / liste;
+    const auto destinataires = LitListeDestinataires(fichier);
     if (!destinataires) {
-        contexte.dialogues.AfficheMessage(Message(65, Langue));
+        contexte.dialogues.AfficheMessage(
+            TextesMail::LectureImpossible.Texte(Langue) + fichier.string());
         return;
     }
     courriel.Destinataires = *destinataires;
