@@ -4,10 +4,10 @@
 // Usage: plioscope-captures <output folder> [installation folder]
 // The files are named <width>x<height>_<language>_<form>.png.
 #include "app/Demarrage.h"
-#include "app/ui/AfficheRepertoire.h"
-#include "app/ui/FeedbackMail.h"
-#include "app/ui/Fenetre.h"
-#include "app/ui/Fenetres.h"
+#include "app/ui/Navigateur.h"
+#include "app/ui/mail/AfficheRepertoire.h"
+#include "app/ui/mail/FeedbackMail.h"
+#include "app/ui/shell/Fenetre.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,17 +59,20 @@ int main(int argc, char** argv)
 
             plio::DialoguesScriptes dialogues;
             plio::Contexte contexte(dialogues);
-            const auto fenetres = plio::Demarre(contexte, ecran, installation);
+            const plio::Programme programme = plio::Demarre(contexte, ecran, installation);
+            plio::Navigateur& navigation = *programme.navigateur;
             // The chooser is shown on the competition folder holding one competition file.
             std::ofstream(contexte.reps.RepertoireFichiers + "/Club_Exemple.pbn") << "% PBN 2.1\n";
-            fenetres->Form5->Prepare(contexte.reps.RepertoireFichiers, true);
-            fenetres->Form5->SelectionneFichier(QStringLiteral("Club_Exemple.pbn"));
+            auto& choix = static_cast<plio::TForm5&>(navigation.Obtient(plio::Forme::TForm5));
+            choix.Prepare(contexte.reps.RepertoireFichiers);
+            choix.SelectionneFichier(QStringLiteral("Club_Exemple.pbn"));
             Attend(300); // the folder tree is read in the background
             // The feedback window as after a sending.
-            fenetres->Form7->Label1->setText(
-                QString::fromUtf8(std::string_view(langue) == "french" ? "Le fichier a été envoyé"
-                                                                       : "The file has been sent"));
-            for (plio::Fenetre* fenetre : fenetres->Toutes()) {
+            static_cast<plio::TForm7&>(navigation.Obtient(plio::Forme::TForm7))
+                .Label1->setText(QString::fromUtf8(std::string_view(langue) == "french"
+                        ? "Le fichier a été envoyé"
+                        : "The file has been sent"));
+            for (plio::Fenetre* fenetre : navigation.Toutes()) {
                 const QString nom = QStringLiteral("%1x%2_%3_%4.png")
                                         .arg(ecran.width())
                                         .arg(ecran.height())
