@@ -33,7 +33,6 @@ std::string NomSur(std::string_view texte)
     std::string nom(texte);
     for (char& c : nom)
         if (static_cast<unsigned char>(c) < 32) c = ' ';
-    if (nom.starts_with("[")) nom[0] = '(';
     return nom;
 }
 

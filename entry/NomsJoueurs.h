@@ -15,8 +15,8 @@ namespace plio {
 // Columns: 0 the number, 1 and 2 the first player (woman, man), 3 and 4 the second.
 inline constexpr int NombreColonnesNoms = 5;
 
-// A name as it can be stored: one line (control characters become blanks) that cannot be taken
-// for a tag (a leading "[" becomes "("), so that no name can shift the lines of the file.
+// A name as it can be stored: one line, control characters (a pasted tab or line break) turned
+// into blanks, so that no name can shift the lines of the file's pair list.
 std::string NomSur(std::string_view texte);
 
 struct ReactionNoms {

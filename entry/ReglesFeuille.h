@@ -20,12 +20,10 @@ bool RegleContrat(std::string_view texte, std::string_view langue);
 // One seat letter of the language ("S O N E" / "S W N E"); anything after a passed-out deal.
 bool RegleDeclarant(std::string_view texte, std::string_view contrat, std::string_view langue);
 
-// The level of a contract cell: its first character when it is a digit, else 0.
-int NiveauDuContrat(std::string_view contrat);
-
 // "=", or a number of tricks over or under that the contract can have: at most 7 - level over,
-// at most 6 + level under; anything after a passed-out deal.
-bool RegleResultat(std::string_view texte, std::string_view contrat, int niveau);
+// at most 6 + level under, the level being the contract's first digit; anything after a
+// passed-out deal.
+bool RegleResultat(std::string_view texte, std::string_view contrat);
 
 // A rank then a suit letter of the language; refused when one of the three seats other than the
 // player on lead (the one after the declarer) holds that card. Without a declarer letter only

@@ -57,7 +57,7 @@ double Pourcentage(std::string_view texte)
 bool LignePlaceeComplete(const ResultsSheet& f, std::string_view langue)
 {
     return RegleContrat(f.Contrat, langue) && RegleDeclarant(f.Declarant, f.Contrat, langue)
-        && RegleResultat(f.Resultat, f.Contrat, NiveauDuContrat(f.Contrat));
+        && RegleResultat(f.Resultat, f.Contrat);
 }
 
 } // namespace
@@ -116,7 +116,7 @@ bool GrilleFeuille::LigneComplete(const board& donne, int ligne, std::string_vie
     const std::string& stocke = donne.Feuilles[static_cast<std::size_t>(ligne)].Contrat;
     return RegleContrat(contrat, langue)
         && RegleDeclarant((*this)(ligne, ColDeclarant), stocke, langue)
-        && RegleResultat((*this)(ligne, ColResultat), stocke, NiveauDuContrat(contrat));
+        && RegleResultat((*this)(ligne, ColResultat), stocke);
 }
 
 void GrilleFeuille::MarqueLigne(board& donne, int ligne, std::string_view langue)
@@ -181,8 +181,7 @@ std::optional<Avis> GrilleFeuille::ControleEtStocke(
         f.Declarant = texte;
         return std::nullopt;
     case ColResultat:
-        if (!RegleResultat(texte, f.Contrat, NiveauDuContrat((*this)(ligne, ColContrat))))
-            return erreur;
+        if (!RegleResultat(texte, f.Contrat)) return erreur;
         f.Resultat = texte;
         return std::nullopt;
     case ColEntame:

@@ -66,14 +66,13 @@ TEST(NomsJoueurs, NamesTakeTheirColumnsPrefixAndOnlyOneColumnPerPlayer)
 TEST(NomsJoueurs, NoNameCanShiftTheLinesOfTheFile)
 {
     EXPECT_EQ(NomSur("A\r\nB\tC"), "A  B C");
-    EXPECT_EQ(NomSur("[Board \"1\"]"), "(Board \"1\"]");
     EXPECT_EQ(NomSur("Noël"), "Noël");
     Ttournoi t = TroisTables();
     GrilleNoms g;
     g.Initialise(t);
-    g(2, 2) = "[Board";
+    g(2, 2) = "DUPONT\nMARTIN";
     g.QuitteCellule(t, { 2, 2 }, "french");
-    EXPECT_EQ(t.Paires[2].Joueur1, "H$(Board");
+    EXPECT_EQ(t.Paires[2].Joueur1, "H$DUPONT MARTIN");
 }
 
 } // namespace

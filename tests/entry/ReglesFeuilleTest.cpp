@@ -53,7 +53,7 @@ TEST(ReglesFeuille, DeclarersAndResults)
         { "0", "7NT", true }, { "+1", "7NT", false }, { "-13", "7NT", true }, { "", "4S", false },
         { "=1", "4S", false }, { "+10", "1C", false }, { "anything", "PA", true } };
     for (const auto& c : cas)
-        EXPECT_EQ(RegleResultat(c.resultat, c.contrat, NiveauDuContrat(c.contrat)), c.accepte)
+        EXPECT_EQ(RegleResultat(c.resultat, c.contrat), c.accepte)
             << c.contrat << " " << c.resultat;
 }
 
