@@ -1,8 +1,10 @@
 #include "pbn/EcritureDialecte.h"
 
+#include "model/Score.h"
 #include "model/Textes.h"
 #include "pbn/ConvertitNotation.h"
 #include "pbn/FichierTexte.h"
+#include "pbn/LigneNom.h"
 
 #include <algorithm>
 
@@ -72,8 +74,8 @@ private:
                 ? tournoi_.Paires[static_cast<std::size_t>(p)]
                 : vide;
             Ligne(std::to_string(paire.Numero));
-            Ligne(UneLigne(paire.Joueur1));
-            Ligne(UneLigne(paire.Joueur2));
+            Ligne(LigneDeNom(UneLigne(paire.Joueur1)));
+            Ligne(LigneDeNom(UneLigne(paire.Joueur2)));
         }
     }
 
@@ -131,7 +133,8 @@ private:
             if (tournoi_.TypeCompetition == "MPQ")
                 ligne += std::to_string(donne.ResultatIMP) + " ";
             else
-                ligne += Champ(f.PourcentNS) + " " + Champ(f.PourcentEO) + " ";
+                ligne += Champ(PourcentDuFichier(f.PourcentNS)) + " "
+                    + Champ(PourcentDuFichier(f.PourcentEO)) + " ";
             ligne += Champ(f.Entame) + " ";
             Ligne(ligne);
         }

@@ -39,7 +39,7 @@ std::optional<int> ChampInvalide(const board& donne, int i, std::string_view typ
     } else {
         if (!ContratValide(f.Contrat)) return 3;
         if (!DeclarantValide(f.Declarant)) return 4;
-        if (!ResultatValide(f.Resultat)) return 5;
+        if (!ResultatValide(f.Contrat, f.Resultat)) return 5;
         if (f.ScoreNS <= -7601 || f.ScoreNS >= 7601) return 6;
         if (f.ScoreEO <= -7601 || f.ScoreEO >= 7601) return 7;
         if (!EntameValide(f.Entame)) return champEntame;

@@ -53,8 +53,14 @@ bool EcritAtomiquement(const std::filesystem::path& chemin, std::string_view oct
             return false;
         }
     }
+    // The new file takes the place of the old one with its permissions, not the defaults a new
+    // file gets.
     std::error_code erreur;
-    std::filesystem::rename(temporaire, chemin, erreur);
+    const auto ancien = std::filesystem::status(chemin, erreur);
+    erreur.clear(); // no old file: the new one has the defaults
+    if (std::filesystem::exists(ancien))
+        std::filesystem::permissions(temporaire, ancien.permissions(), erreur);
+    if (!erreur) std::filesystem::rename(temporaire, chemin, erreur);
     if (erreur) {
         std::error_code ignore;
         std::filesystem::remove(temporaire, ignore);

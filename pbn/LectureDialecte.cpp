@@ -2,6 +2,7 @@
 
 #include "model/LectureNombres.h"
 #include "pbn/LecteurDialecte.h"
+#include "pbn/LigneNom.h"
 
 #include <algorithm>
 
@@ -95,7 +96,6 @@ ResultatFichier Lecteur::Lit()
             = b < nombreDonnes ? debuts[static_cast<std::size_t>(b)] : lignes_.size();
         Bloc bloc;
         if (!LitBloc(b, debut, fin, bloc)) return echec_;
-        if (!BlocComplet(b, debut, fin, bloc, nombreDonnes)) return echec_;
         const board& donne = competition_.Donnes[static_cast<std::size_t>(b)];
         fichier.donnes = fichier.donnes && bloc.donne;
         fichier.feuilles = fichier.feuilles && donne.FeuillesValides;
@@ -150,8 +150,8 @@ bool Lecteur::LitEntete(std::size_t finEntete)
                 if (!valeur || *valeur < 0 || *valeur > 999) return Echec(numero);
                 Tpaires& paire = tournoi_.Paires[static_cast<std::size_t>(p)];
                 paire.Numero = *valeur;
-                paire.Joueur1 = lignes_[numero + 1];
-                paire.Joueur2 = lignes_[numero + 2];
+                paire.Joueur1 = NomDeLigne(lignes_[numero + 1]);
+                paire.Joueur2 = NomDeLigne(lignes_[numero + 2]);
             }
             i += 6 * static_cast<std::size_t>(n);
         }
@@ -208,24 +208,6 @@ bool Lecteur::LitBloc(int b, std::size_t debut, std::size_t fin, Bloc& bloc)
     donne.DonneValide = bloc.donne;
     donne.FeuillesValides
         = bloc.feuilles && FeuillesDeLaDonneValides(donne, tournoi_.TypeCompetition);
-    return true;
-}
-
-// The program ends every block with its sheet table. A last block that stops before it
-// was cut, when it had begun the program's layout (the fixed seat tags after [Board, the
-// analysis) or when an earlier block had its sheet table. A block inside the file may
-// lack it: it then gets empty sheets.
-bool Lecteur::BlocComplet(
-    int b, std::size_t debut, std::size_t fin, const Bloc& bloc, int nombreDonnes)
-{
-    if (bloc.tableDesFeuilles) {
-        tableDesFeuillesVue_ = true;
-        return true;
-    }
-    if (b < nombreDonnes) return true;
-    const bool disposition
-        = bloc.tableDesEntames || (debut + 1 < fin && lignes_[debut + 1] == "[West \"\"]");
-    if (disposition || tableDesFeuillesVue_) return Echec(fin);
     return true;
 }
 
