@@ -3,6 +3,7 @@
 #include "model/Score.h"
 #include "model/Textes.h"
 #include "pbn/ConvertitNotation.h"
+#include "pbn/FeuilleValide.h"
 #include "pbn/FichierTexte.h"
 #include "pbn/LigneNom.h"
 
@@ -130,8 +131,12 @@ private:
                      Champ(f.Contrat), Champ(f.Declarant), Champ(f.Resultat),
                      std::to_string(f.ScoreNS), std::to_string(f.ScoreEO) })
                 ligne += champ + " ";
+            // A value refused when the file was read stays, so that its sheet stays invalid.
             if (tournoi_.TypeCompetition == "MPQ")
-                ligne += std::to_string(donne.ResultatIMP) + " ";
+                ligne += (f.PourcentNS.empty() || ValeurDeMatchValide(f.PourcentNS)
+                                 ? std::to_string(donne.ResultatIMP)
+                                 : Champ(f.PourcentNS))
+                    + " ";
             else
                 ligne += Champ(PourcentDuFichier(f.PourcentNS)) + " "
                     + Champ(PourcentDuFichier(f.PourcentEO)) + " ";

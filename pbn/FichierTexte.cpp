@@ -24,13 +24,11 @@ std::vector<std::string> DecoupeLignes(std::string_view texte)
     std::vector<std::string> lignes;
     std::size_t debut = 0;
     while (debut < texte.size()) {
-        std::size_t fin = texte.find('\n', debut);
-        const std::size_t suivant = fin == std::string_view::npos ? texte.size() : fin + 1;
+        std::size_t fin = texte.find_first_of("\r\n", debut);
         if (fin == std::string_view::npos) fin = texte.size();
-        std::string_view ligne = texte.substr(debut, fin - debut);
-        if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
-        lignes.emplace_back(ligne);
-        debut = suivant;
+        lignes.emplace_back(texte.substr(debut, fin - debut));
+        const bool crlf = fin + 1 < texte.size() && texte[fin] == '\r' && texte[fin + 1] == '\n';
+        debut = fin + (crlf ? 2 : 1);
     }
     return lignes;
 }

@@ -11,8 +11,8 @@ namespace plio {
 
 std::optional<std::string> LitOctets(const std::filesystem::path& chemin);
 
-// Lines ended by CR LF or a lone LF; the line end is not part of the line. Text after the last
-// line end is a last line.
+// Lines ended by CR LF, a lone LF or a lone CR; the line end is not part of the line, so no
+// line holds either character. Text after the last line end is a last line.
 std::vector<std::string> DecoupeLignes(std::string_view texte);
 
 // Writes the bytes into a temporary file of the same folder, then renames it over the target:

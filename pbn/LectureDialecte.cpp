@@ -128,10 +128,14 @@ bool Lecteur::LitEntete(std::size_t finEntete)
     for (std::size_t i = 0; i < finEntete; ++i) {
         const std::string_view ligne = lignes_[i];
         if (ligne.starts_with("[Event")) {
-            // Never past the closing quote, for an event tag without a kind.
-            tournoi_.TypeCompetition
-                = Extrait(ligne, 8, std::min<std::size_t>(11, ligne.size() - 2));
-            tournoi_.NomCompetition = ValeurPositionnelle(ligne, 12);
+            // The kind is three characters, or fewer up to the "-" that the writer puts between
+            // it and the name: a short kind comes back as it was written.
+            const std::string_view valeur = ValeurPositionnelle(ligne, 8);
+            const std::size_t tiret = valeur.substr(0, 3).find('-');
+            const std::size_t longueur
+                = tiret == std::string_view::npos ? std::min<std::size_t>(3, valeur.size()) : tiret;
+            tournoi_.TypeCompetition = valeur.substr(0, longueur);
+            tournoi_.NomCompetition = Extrait(valeur, longueur + 1, valeur.size());
         } else if (ligne.starts_with("[Site")) {
             tournoi_.Lieu = ValeurPositionnelle(ligne, 7);
         } else if (ligne.starts_with("[Date")) {

@@ -29,6 +29,18 @@ void RejointLesPourcentages(std::vector<std::string_view>& champs, std::size_t a
         }
 }
 
+constexpr int ScoreRefuse = 7601;
+constexpr std::string_view ValeurDeMatchAbsente = "?";
+
+// Every line of a team-match deal carries the deal's one IMP result: the last line read gives
+// it, and the lines that gave another value take it, as the writer will write it.
+void UnSeulResultatDeMatch(board& donne)
+{
+    for (std::size_t k = 1; k < donne.Feuilles.size(); ++k)
+        if (ValeurDeMatchValide(donne.Feuilles[k].PourcentNS))
+            donne.Feuilles[k].PourcentNS = std::to_string(donne.ResultatIMP);
+}
+
 } // namespace
 
 void Lecteur::DonneFeuillesVides(int b, int n)
@@ -63,6 +75,8 @@ bool Lecteur::LitFeuilles(int b, std::size_t& i, std::size_t fin, Bloc& bloc)
         if (!LitFeuille(b, k, j, bloc)) return false;
     }
     i = std::min(i + static_cast<std::size_t>(nombre), fin - 1);
+    if (tournoi_.TypeCompetition == "MPQ")
+        UnSeulResultatDeMatch(competition_.Donnes[static_cast<std::size_t>(b)]);
     if (!bloc.donne) {
         bloc.feuilles = false;
         bloc.analyse = false;
@@ -129,21 +143,31 @@ bool Lecteur::LitFeuille(int b, int k, std::size_t j, Bloc& bloc)
         else
             refuse(static_cast<int>(champEntame + 1));
     }
-    if (EntreBornes(champs[5], -7601, 7601))
-        f.ScoreNS = *LitEntier(champs[5]);
-    else
-        refuse(6);
-    if (EntreBornes(champs[6], -7601, 7601))
-        f.ScoreEO = *LitEntier(champs[6]);
-    else
-        refuse(7);
-    f.PourcentNS = match ? std::string(champs[7]) : PourcentDuFichier(champs[7]);
+    // A refused field leaves a value the sheet rules refuse too, so that the sheet stays invalid
+    // once the file is rewritten from the model: an empty text, pair number 0, and for a score
+    // the first number past the valid ones.
+    for (const std::size_t c : { std::size_t { 5 }, std::size_t { 6 } }) {
+        std::int32_t& score = c == 5 ? f.ScoreNS : f.ScoreEO;
+        if (EntreBornes(champs[c], -ScoreRefuse, ScoreRefuse)) {
+            score = *LitEntier(champs[c]);
+        } else {
+            score = ScoreRefuse;
+            refuse(static_cast<int>(c + 1));
+        }
+    }
     if (match) {
-        if (EntreBornes(champs[7], -1000000, 1000000))
+        // The deal's IMP result; a refused one is kept as read (a mark when nothing was there),
+        // and the writer then writes it back in place of the deal's result.
+        if (ValeurDeMatchValide(champs[7])) {
             donne.ResultatIMP = *LitEntier(champs[7]);
-        else
+            f.PourcentNS = std::to_string(donne.ResultatIMP);
+        } else {
+            f.PourcentNS
+                = champs[7].empty() ? std::string(ValeurDeMatchAbsente) : std::string(champs[7]);
             refuse(8);
+        }
     } else {
+        f.PourcentNS = PourcentDuFichier(champs[7]);
         f.PourcentEO = PourcentDuFichier(champs[8]);
     }
     return true;
