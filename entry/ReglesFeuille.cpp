@@ -14,12 +14,6 @@ bool Parmi(char c, std::string_view lettres)
     return lettres.find(c) != std::string_view::npos;
 }
 
-// The level of a contract: its first character when it is a digit, else 0.
-int NiveauDuContrat(std::string_view contrat)
-{
-    return !contrat.empty() && contrat[0] >= '0' && contrat[0] <= '9' ? contrat[0] - '0' : 0;
-}
-
 } // namespace
 
 VerdictNumero RegleNumeroPaire(std::string_view texte, const board& donne, int ligne, bool nordSud)
@@ -51,12 +45,7 @@ bool RegleDeclarant(std::string_view texte, std::string_view contrat, std::strin
 
 bool RegleResultat(std::string_view texte, std::string_view contrat)
 {
-    if (contrat == "PA") return true;
-    const int niveau = NiveauDuContrat(contrat);
-    if (texte.empty() || texte.size() > 3 || !ResultatValide(texte)) return false;
-    if (texte == "=") return true;
-    const auto n = LitEntier(texte);
-    return n && *n >= -(niveau + 6) && *n <= 7 - niveau;
+    return contrat == "PA" || ResultatValide(contrat, texte);
 }
 
 bool RegleEntame(std::string_view texte, std::string_view contrat, std::string_view declarant,

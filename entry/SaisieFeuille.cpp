@@ -246,7 +246,8 @@ bool GrilleFeuille::ControleFeuille(const Competition& competition, std::string_
             || !ContratValideDansLaLangue(cellule(ColContrat), langue))
             return false;
         if (!SansJeu(cellule(ColContrat))
-            && (!DeclarantValide(cellule(ColDeclarant)) || !ResultatValide(cellule(ColResultat))
+            && (!DeclarantValide(cellule(ColDeclarant))
+                || !ResultatValide(cellule(ColContrat), cellule(ColResultat))
                 || !EntameValide(cellule(ColEntame))
                 || !EntreBornes(cellule(ColPointsNS), -7601, 7601)
                 || !EntreBornes(cellule(ColPointsEO), -7601, 7601)))
