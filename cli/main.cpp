@@ -2,6 +2,7 @@
 #include "cli/CommandeAnalyse.h"
 #include "cli/CommandeBench.h"
 #include "cli/CommandeCheck.h"
+#include "cli/CommandeNew.h"
 #include "cli/CommandeNormalise.h"
 #include "cli/CommandeQuality.h"
 #include "cli/CommandeRank.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     EnregistreCommandeRoute(app);
     EnregistreCommandeQuality(app);
     EnregistreCommandeSend(app);
+    EnregistreCommandeNew(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::RuntimeError& e) {

@@ -9,7 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libcli11-dev libcurl4-openssl-dev
   libdds-dev
   python3-aiosmtpd openssl
-  qt6-base-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth
+  qt6-base-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth xdg-utils
 )
 
 missing=()
