@@ -3,6 +3,7 @@
 #include "cli/CommandeBench.h"
 #include "cli/CommandeCheck.h"
 #include "cli/CommandeNormalise.h"
+#include "cli/CommandePublish.h"
 #include "cli/CommandeQuality.h"
 #include "cli/CommandeRank.h"
 #include "cli/CommandeRoute.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     EnregistreCommandeRank(app);
     EnregistreCommandeRoute(app);
     EnregistreCommandeQuality(app);
+    EnregistreCommandePublish(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::RuntimeError& e) {

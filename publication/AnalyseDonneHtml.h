@@ -1,0 +1,14 @@
+// The double-dummy analysis of a deal on its page: the tricks every player makes as declarer in
+// every strain with each player's best contract, the par, and the correct opening leads.
+#pragma once
+
+#include "model/VariablesGlobales.h"
+
+#include <string>
+#include <string_view>
+
+namespace plio {
+
+std::string AnalyseDonneHtml(const board& donne, std::string_view langue);
+
+} // namespace plio
