@@ -67,10 +67,8 @@ std::string TableEntames(const board& donne, std::string_view langue)
                 LegendesEntames::Rangees[static_cast<std::size_t>(entameur)].Texte(langue))
             + "</th>";
         for (int strain = 1; strain <= 5; ++strain) {
-            std::string cartes;
-            for (const Carte& carte : CartesEntameCorrectes(donne, entameur, strain))
-                cartes += (cartes.empty() ? "" : " ") + CarteHtml(carte, langue);
-            html += "<td>" + cartes + "</td>";
+            html += "<td>" + CartesHtml(CartesEntameCorrectes(donne, entameur, strain), langue)
+                + "</td>";
         }
         html += "</tr>\n";
     }
@@ -79,10 +77,15 @@ std::string TableEntames(const board& donne, std::string_view langue)
 
 } // namespace
 
-std::string AnalyseDonneHtml(const board& donne, std::string_view langue)
+std::string LeveesEtParHtml(const board& donne, std::string_view langue)
 {
     return "<div class=\"analyse\">\n" + TableLevees(donne, langue) + Par(donne, langue)
-        + TableEntames(donne, langue) + "</div>\n";
+        + "</div>\n";
+}
+
+std::string EntamesHtml(const board& donne, std::string_view langue)
+{
+    return TableEntames(donne, langue);
 }
 
 } // namespace plio

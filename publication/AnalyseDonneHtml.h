@@ -9,6 +9,10 @@
 
 namespace plio {
 
-std::string AnalyseDonneHtml(const board& donne, std::string_view langue);
+// The tricks table with the best contracts, and the par.
+std::string LeveesEtParHtml(const board& donne, std::string_view langue);
+
+// The correct leads of each player on lead against each strain.
+std::string EntamesHtml(const board& donne, std::string_view langue);
 
 } // namespace plio

@@ -34,9 +34,15 @@ std::string SymboleStrain(int strain, std::string_view langue)
     return std::string("<span class=\"") + s.classe + "\">" + s.texte + "</span>";
 }
 
-std::string CarteHtml(const Carte& carte, std::string_view langue)
+std::string CartesHtml(const std::vector<Carte>& cartes, std::string_view langue)
 {
-    return SymboleStrain(carte.Couleur, langue) + EchappeHtml(LettreRang(carte.Rang, langue));
+    std::string html;
+    for (std::size_t i = 0; i < cartes.size(); ++i) {
+        if (i == 0 || cartes[i].Couleur != cartes[i - 1].Couleur)
+            html += (i == 0 ? "" : " ") + SymboleStrain(cartes[i].Couleur, langue);
+        html += EchappeHtml(LettreRang(cartes[i].Rang, langue));
+    }
+    return html;
 }
 
 std::string CartesDeLaCouleur(const board& donne, int siege, int couleur, std::string_view langue)

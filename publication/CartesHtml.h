@@ -7,14 +7,16 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plio {
 
 // The symbol of suit 1..4 (clubs .. spades); strain 5 is the no-trump text of the language.
 std::string SymboleStrain(int strain, std::string_view langue);
 
-// The suit symbol then the rank letter: "♠R".
-std::string CarteHtml(const Carte& carte, std::string_view langue);
+// Cards as a hand record writes them: each suit's symbol once, then its rank letters, "♠RX4 ♥A".
+// The cards come grouped by suit.
+std::string CartesHtml(const std::vector<Carte>& cartes, std::string_view langue);
 
 // The rank letters of a hand's cards in one suit, highest first; a dash for a void.
 std::string CartesDeLaCouleur(const board& donne, int siege, int couleur, std::string_view langue);

@@ -51,7 +51,7 @@ caption { text-align: left; font-weight: 600; padding: 0 0 .35rem; caption-side:
 th, td { border: 1px solid var(--trait); padding: .3rem .55rem; text-align: center; white-space: nowrap; }
 thead th, thead td { background: var(--vert); font-weight: 600; white-space: normal; }
 thead a { color: inherit; }
-tbody th { font-weight: 500; background: #f3f7f0; }
+tbody th { font-weight: 500; background: #f3f7f0; text-align: left; }
 tbody tr:nth-child(odd) td { background: var(--jaune); }
 tbody tr:nth-child(even) td { background: #fffff0; }
 abbr[title] { text-decoration: none; cursor: help; }
@@ -72,7 +72,7 @@ ul.donnes a {
 ul.donnes a:hover, ul.donnes a:focus { background: var(--vert); }
 .trefle, .pique { color: #111; }
 .coeur, .carreau { color: var(--rouge); }
-.planche { display: flex; flex-wrap: wrap; gap: 1rem 2rem; align-items: flex-start; }
+.planche { display: flex; flex-wrap: wrap; gap: 1rem 2rem; align-items: flex-start; margin-bottom: 1rem; }
 .diagramme {
   display: grid; grid-template-columns: repeat(3, minmax(0, 9.5rem)); gap: .5rem;
   grid-template-areas: "cadre nord ." "ouest tapis est" ". sud .";
@@ -101,10 +101,12 @@ ul.donnes a:hover, ul.donnes a:focus { background: var(--vert); }
 }
 .tapis.ns-vulnerables { border-top-color: var(--rouge); border-bottom-color: var(--rouge); }
 .tapis.eo-vulnerables { border-left-color: var(--rouge); border-right-color: var(--rouge); }
-.analyse { display: flex; flex-direction: column; gap: .2rem; min-width: 0; max-width: 100%; }
-.analyse caption { font-weight: 500; font-size: .85rem; color: #4b5347; max-width: 26rem; }
+.analyse { flex: 1 1 26rem; display: flex; flex-direction: column; gap: .2rem; min-width: 0; }
+.analyse caption { max-width: 26rem; }
 .levees td, .entames td { min-width: 2.2rem; }
-.entames td { white-space: normal; }
+.entames td { white-space: normal; text-align: left; }
+.entames td { min-width: 5.5rem; }
+.resultats .nom { white-space: normal; min-width: 10rem; }
 p.par { font-size: 1.05rem; font-weight: 600; margin: 0 0 1rem; }
 .imp th { min-width: 6rem; }
 .route tr.groupe td { background: var(--jaune-fonce); }
@@ -122,7 +124,9 @@ p.par { font-size: 1.05rem; font-weight: 600; margin: 0 0 1rem; }
   th, td { padding: .25rem .4rem; font-size: .9rem; }
   td.nom, tbody th.nom { white-space: normal; min-width: 8rem; }
   .resultats .nom { min-width: 6.5rem; font-size: .8rem; }
-  .resultats tbody th.nom { position: sticky; left: 0; z-index: 1; }
+  .resultats tbody th.nom, .route tbody th { position: sticky; left: 0; z-index: 1; }
+  .entames td { min-width: 4.2rem; }
+  .entames tbody th { white-space: normal; min-width: 5.5rem; }
   .diagramme { grid-template-columns: repeat(3, minmax(0, 1fr)); width: 100%; gap: .35rem; }
   .main { padding: .3rem .35rem; }
   .main ul { font-size: .95rem; }

@@ -68,8 +68,8 @@ std::string PageDonne(const DonneesSite& site, int indice)
     const board& donne = competition.Donnes.at(static_cast<std::size_t>(indice));
     const std::string corps = "<article class=\"page-donne\">\n<h1>" + EchappeHtml(titre)
         + "</h1>\n<div class=\"planche\">\n" + DiagrammeDonne(competition, indice, site.langue)
-        + AnalyseDonneHtml(donne, site.langue) + "</div>\n" + Resultats(site, indice)
-        + "</article>\n";
+        + LeveesEtParHtml(donne, site.langue) + "</div>\n" + EntamesHtml(donne, site.langue)
+        + Resultats(site, indice) + "</article>\n";
     return PageHtml(site, titre, liens, corps);
 }
 
