@@ -9,6 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libcli11-dev libcurl4-openssl-dev
   libdds-dev
   qt6-base-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth
+  chromium python3-html5lib
 )
 
 missing=()
