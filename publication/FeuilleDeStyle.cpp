@@ -41,6 +41,8 @@ nav.liens a {
   border: 1px solid var(--trait); text-decoration: none; color: var(--vert-fonce); font-weight: 500;
 }
 nav.liens a:hover, nav.liens a:focus { background: var(--vert); }
+/* The banner and the links line up with the page's content on a wide screen. */
+header.site, nav.liens { padding-left: max(1rem, calc((100% - 72rem) / 2)); padding-right: max(1rem, calc((100% - 72rem) / 2)); }
 main { max-width: 74rem; margin: 0 auto; padding: 1rem; }
 footer { max-width: 74rem; margin: 0 auto; padding: 1rem; color: #6b7267; font-size: .8rem; }
 h1 { font-size: 1.45rem; margin: .2rem 0 .8rem; }
@@ -134,14 +136,16 @@ p.par { font-size: 1.05rem; font-weight: 600; margin: 0 0 1rem; }
 }
 @media print {
   @page { size: A4; margin: 12mm; }
-  body { background: #fff; font-size: 10pt; print-color-adjust: exact; -webkit-print-color-adjust: exact; }
+  /* Everything measured in rem shrinks with the root: hands and analysis side by side on A4. */
+  html { font-size: 11px; }
+  body { background: #fff; font-size: 11px; print-color-adjust: exact; -webkit-print-color-adjust: exact; }
   header.site { background: none; color: #000; padding: 0 0 .3rem; border-bottom: 1px solid #999; }
   header.site a { color: #000; }
   nav.liens, footer { display: none; }
   main { max-width: none; padding: 0; }
   a { color: inherit; text-decoration: none; }
   .defile { overflow: visible; }
-  h2 { margin-top: .8rem; }
+  h2 { margin-top: .8rem; break-after: avoid; }
   .page-donne { break-after: page; }
   .planche, .diagramme, .analyse, table { break-inside: avoid; }
   th, td { padding: .15rem .35rem; }

@@ -114,12 +114,13 @@ publie "missing folder argument" 2 "OUTDIR is required" "$essai"
 publie "unknown language" 2 "--lang" "$essai" "$travail/refus" --lang de
 publie "missing file" 2 "does not exist" "$travail/absent.pbn" "$travail/refus"
 
-# Two pages as a browser shows them, on a desktop screen, a wide one and a phone.
+# Two pages as a browser shows them, on a desktop screen, a wide one and a phone; printed, each
+# takes one sheet (a deal per page).
 images="${PLIO_IMAGES_SITE:-$travail/images}"
 "$python" "$outils/rendu_chromium.py" "$images" "$travail/club_fr/index.html" \
-    "$travail/club_fr/donne-4.html" --widths 1024,1920,390 >"$travail/rendu" 2>&1
+    "$travail/essai_fr/donne-11.html" --widths 1024,1920,390 --one-printed-page >"$travail/rendu" 2>&1
 code=$?
-constate "Chromium renders the pages without an error" [ "$code" -eq 0 ]
+constate "Chromium renders and prints the pages without an error" [ "$code" -eq 0 ]
 [ "$code" -eq 0 ] || cat "$travail/rendu"
 constate "six pictures" [ "$(ls "$images"/*.png | wc -l)" -eq 6 ]
 

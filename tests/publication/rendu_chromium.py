@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Renders pages of a published site with headless Chromium and saves each as a PNG picture.
 
-Usage: rendu_chromium.py PICTURES_FOLDER PAGE.html... [--widths 1024,1920,390]
+Usage: rendu_chromium.py PICTURES_FOLDER PAGE.html... [--widths 1024,1920,390] [--one-printed-page]
 
 Each page is loaded from disk at each width (390 is a phone: its viewport is the page's own
 mobile one) and saved whole as PICTURES_FOLDER/<page>-<width>.png. Fails, listing them, on any
 error the page causes: a console error, an uncaught exception, or a resource it could not load.
+With --one-printed-page, each page is also printed (its print style sheet, A4) and fails when it
+takes more than one sheet.
 Chromium is driven through its DevTools protocol over a pipe, with a fresh profile and nothing
 that reaches the network.
 """
@@ -13,6 +15,7 @@ import base64
 import fcntl
 import json
 import os
+import re
 import select
 import shutil
 import subprocess
@@ -108,7 +111,14 @@ def erreurs(evenements, session):
     return trouvees
 
 
-def rend(navigateur, page, largeur, image):
+def pages_imprimees(navigateur, session):
+    """The number of sheets the page prints on, by its own print style sheet."""
+    pdf = navigateur.commande("Page.printToPDF", {"preferCSSPageSize": True,
+                                                  "printBackground": True}, session=session)
+    return len(re.findall(rb"/Type\s*/Page(?![a-zA-Z])", base64.b64decode(pdf["data"])))
+
+
+def rend(navigateur, page, largeur, image, une_feuille):
     cible = navigateur.commande("Target.createTarget", {"url": "about:blank"})["targetId"]
     session = navigateur.commande(
         "Target.attachToTarget", {"targetId": cible, "flatten": True})["sessionId"]
@@ -132,6 +142,10 @@ def rend(navigateur, page, largeur, image):
     with open(image, "wb") as f:
         f.write(base64.b64decode(photo["data"]))
     trouvees = erreurs(navigateur.evenements, session)
+    if une_feuille:
+        feuilles = pages_imprimees(navigateur, session)
+        if feuilles != 1:
+            trouvees.append(f"prints on {feuilles} sheets")
     navigateur.commande("Target.closeTarget", {"targetId": cible})
     return trouvees
 
@@ -142,6 +156,9 @@ def main(arguments):
         i = arguments.index("--widths")
         largeurs = [int(x) for x in arguments[i + 1].split(",")]
         del arguments[i:i + 2]
+    une_feuille = "--one-printed-page" in arguments
+    if une_feuille:
+        arguments.remove("--one-printed-page")
     if len(arguments) < 2:
         print(__doc__, file=sys.stderr)
         return 2
@@ -156,7 +173,9 @@ def main(arguments):
                 for largeur in largeurs:
                     nom = os.path.splitext(os.path.basename(page))[0]
                     image = os.path.join(dossier, f"{nom}-{largeur}.png")
-                    trouvees = rend(navigateur, page, largeur, image)
+                    # Printing does not depend on the screen: once per page is enough.
+                    trouvees = rend(navigateur, page, largeur, image,
+                                    une_feuille and largeur == largeurs[0])
                     if trouvees or os.path.getsize(image) == 0:
                         echecs += 1
                         print(f"FAILED: {page} at {largeur}: " + "; ".join(trouvees or ["no picture"]))
