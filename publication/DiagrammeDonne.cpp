@@ -27,12 +27,12 @@ std::string Main(const board& donne, int siege, std::string_view langue)
 {
     std::string classe = std::string("main ") + ClassesSieges[siege];
     if (EstVulnerable(donne, siege)) classe += " vulnerable";
-    std::string html = "<section class=\"" + classe + "\">\n<h3>"
+    std::string html = "<section class=\"" + classe + "\">\n<h2>"
         + EchappeHtml(LegendesCommunes::NomsSieges[static_cast<std::size_t>(siege)].Texte(langue));
     if (EstDonneur(donne, siege))
         html += " <span class=\"donneur\">" + EchappeHtml(LegendesCommunes::Donneur.Texte(langue))
             + "</span>";
-    html += "</h3>\n<ul>\n";
+    html += "</h2>\n<ul>\n";
     for (int couleur = 4; couleur >= 1; --couleur)
         html += "<li>" + SymboleStrain(couleur, langue) + " <span class=\"rangs\">"
             + CartesDeLaCouleur(donne, siege, couleur, langue) + "</span></li>\n";

@@ -86,8 +86,8 @@ ul.donnes a:hover, ul.donnes a:focus { background: var(--vert); }
 .est { grid-area: est; }
 .sud { grid-area: sud; }
 .main { background: #fff; border: 1px solid var(--trait); border-radius: 6px; padding: .35rem .55rem; }
-.main h3 { margin: 0 0 .2rem; font-size: .85rem; font-weight: 600; color: var(--vert-fonce); }
-.main.vulnerable h3 { color: var(--rouge); }
+.main h2 { margin: 0 0 .2rem; font-size: .85rem; font-weight: 600; color: var(--vert-fonce); }
+.main.vulnerable h2 { color: var(--rouge); }
 .main .donneur {
   font-size: .7rem; font-weight: 600; padding: 0 .3rem; border-radius: 3px;
   background: var(--vert-fonce); color: #fff; vertical-align: middle;
