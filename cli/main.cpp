@@ -2,6 +2,7 @@
 #include "cli/CommandeAnalyse.h"
 #include "cli/CommandeBench.h"
 #include "cli/CommandeCheck.h"
+#include "cli/CommandeNew.h"
 #include "cli/CommandeNormalise.h"
 #include "cli/CommandePublish.h"
 #include "cli/CommandeQuality.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     EnregistreCommandeRank(app);
     EnregistreCommandeRoute(app);
     EnregistreCommandeQuality(app);
+    EnregistreCommandeNew(app);
     EnregistreCommandePublish(app);
     try {
         app.parse(argc, argv);

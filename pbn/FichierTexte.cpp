@@ -24,13 +24,11 @@ std::vector<std::string> DecoupeLignes(std::string_view texte)
     std::vector<std::string> lignes;
     std::size_t debut = 0;
     while (debut < texte.size()) {
-        std::size_t fin = texte.find('\n', debut);
-        const std::size_t suivant = fin == std::string_view::npos ? texte.size() : fin + 1;
+        std::size_t fin = texte.find_first_of("\r\n", debut);
         if (fin == std::string_view::npos) fin = texte.size();
-        std::string_view ligne = texte.substr(debut, fin - debut);
-        if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
-        lignes.emplace_back(ligne);
-        debut = suivant;
+        lignes.emplace_back(texte.substr(debut, fin - debut));
+        const bool crlf = fin + 1 < texte.size() && texte[fin] == '\r' && texte[fin + 1] == '\n';
+        debut = fin + (crlf ? 2 : 1);
     }
     return lignes;
 }
@@ -53,8 +51,14 @@ bool EcritAtomiquement(const std::filesystem::path& chemin, std::string_view oct
             return false;
         }
     }
+    // The new file takes the place of the old one with its permissions, not the defaults a new
+    // file gets.
     std::error_code erreur;
-    std::filesystem::rename(temporaire, chemin, erreur);
+    const auto ancien = std::filesystem::status(chemin, erreur);
+    erreur.clear(); // no old file: the new one has the defaults
+    if (std::filesystem::exists(ancien))
+        std::filesystem::permissions(temporaire, ancien.permissions(), erreur);
+    if (!erreur) std::filesystem::rename(temporaire, chemin, erreur);
     if (erreur) {
         std::error_code ignore;
         std::filesystem::remove(temporaire, ignore);
