@@ -125,6 +125,8 @@ p.par { font-size: 1.05rem; font-weight: 600; margin: 0 0 1rem; }
   h1 { font-size: 1.2rem; }
   th, td { padding: .25rem .4rem; font-size: .9rem; }
   td.nom, tbody th.nom { white-space: normal; min-width: 8rem; }
+  /* The opponents sit beyond the screen's edge: kept on one line, the rows stay short. */
+  .route td.nom { white-space: nowrap; }
   .resultats .nom { min-width: 6.5rem; font-size: .8rem; }
   .resultats tbody th.nom, .route tbody th { position: sticky; left: 0; z-index: 1; }
   .entames td { min-width: 4.2rem; }

@@ -37,8 +37,7 @@ std::string PageHtml(const DonneesSite& site, std::string_view titre,
     html += "</header>\n<nav class=\"liens\">\n";
     for (const LienPage& lien : liens) {
         html += "<a href=\"" + EchappeHtml(lien.adresse) + "\"";
-        if (!lien.relation.empty())
-            html += " rel=\"" + lien.relation + "\" class=\"" + lien.relation + "\"";
+        if (!lien.relation.empty()) html += " rel=\"" + lien.relation + "\"";
         html += ">" + EchappeHtml(lien.texte) + "</a>\n";
     }
     html += "</nav>\n<main>\n";

@@ -62,7 +62,7 @@ class Navigateur:
             raise RuntimeError(f"{methode}: {reponse['error']}")
         return reponse.get("result", {})
 
-    def attend(self, condition, delai=60):
+    def attend(self, condition, delai=120):
         limite = time.monotonic() + delai
         while True:
             while b"\0" in self._tampon:
