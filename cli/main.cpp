@@ -4,6 +4,7 @@
 #include "cli/CommandeCheck.h"
 #include "cli/CommandeNew.h"
 #include "cli/CommandeNormalise.h"
+#include "cli/CommandePublish.h"
 #include "cli/CommandeQuality.h"
 #include "cli/CommandeRank.h"
 #include "cli/CommandeRoute.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     EnregistreCommandeQuality(app);
     EnregistreCommandeSend(app);
     EnregistreCommandeNew(app);
+    EnregistreCommandePublish(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::RuntimeError& e) {

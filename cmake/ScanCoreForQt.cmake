@@ -3,7 +3,8 @@ file(GLOB_RECURSE sources RELATIVE ${ROOT}
      ${ROOT}/model/*.h ${ROOT}/model/*.cpp ${ROOT}/pbn/*.h ${ROOT}/pbn/*.cpp
      ${ROOT}/solver/*.h ${ROOT}/solver/*.cpp ${ROOT}/tournament/*.h ${ROOT}/tournament/*.cpp
      ${ROOT}/dealanalysis/*.h ${ROOT}/dealanalysis/*.cpp ${ROOT}/entry/*.h ${ROOT}/entry/*.cpp
-     ${ROOT}/mail/*.h ${ROOT}/mail/*.cpp ${ROOT}/help/*.h ${ROOT}/help/*.cpp)
+     ${ROOT}/mail/*.h ${ROOT}/mail/*.cpp ${ROOT}/help/*.h ${ROOT}/help/*.cpp
+     ${ROOT}/publication/*.h ${ROOT}/publication/*.cpp)
 set(offenders "")
 foreach(src IN LISTS sources)
   if(src MATCHES "/ui/")

@@ -12,26 +12,26 @@ constexpr Legende TitreChoix { "Choix d'une donne", "Choice of a deal" };
 constexpr Legende InviteChoix { "Entrez un numéro", "Enter a number" };
 constexpr Legende DebutLegende { "Donne n° ", "Deal n° " };
 
-constexpr Legende Cadre[] = { { "Type de compétition", "Kind of event" },
-    { "Nom de la compétition", "Name of the event" }, { "Lieu", "Place" }, { "Date", "Date" },
-    { "Nombre de donnes", "Number of deals" }, { "Nombre de paires EO", "Number of EW pairs" },
-    { "Donne courante", "Current deal" }, { "Rang de la donne", "Rank of the deal" },
-    { "Donneur", "Dealer" }, { "Vunérabilité", "Vulnerability" } };
+constexpr Legende Cadre[]
+    = { LegendesCompetition::Type, { "Nom de la compétition", "Name of the event" },
+          LegendesCompetition::Lieu, LegendesCompetition::Date, LegendesCompetition::NombreDeDonnes,
+          { "Nombre de paires EO", "Number of EW pairs" }, LegendesCommunes::DonneCourante,
+          { "Rang de la donne", "Rank of the deal" }, LegendesCommunes::Donneur,
+          { "Vunérabilité", "Vulnerability" } };
 
 std::string NomDonneur(std::string_view lettre, std::string_view langue)
 {
-    constexpr Legende Noms[]
-        = { {}, { "Sud", "South" }, { "Ouest", "West" }, { "Nord", "North" }, { "Est", "East" } };
-    return lettre.empty() ? std::string {} : Noms[SiegeDeLettre(lettre[0])].Texte(langue);
+    if (lettre.empty()) return {};
+    const auto siege = static_cast<std::size_t>(SiegeDeLettre(lettre[0]));
+    return LegendesCommunes::NomsSieges[siege].Texte(langue);
 }
 
 std::string NomVulnerabilite(std::string_view mot, std::string_view langue)
 {
     if (mot.empty()) return {};
     const auto drapeaux = DrapeauxVulnerabilite(mot);
-    constexpr Legende Noms[]
-        = { { "Personne", "None" }, { "NS", "NS" }, { "EO", "EW" }, { "Tous", "All" } };
-    return Noms[drapeaux[Nord] + 2 * drapeaux[Est]].Texte(langue);
+    const auto code = static_cast<std::size_t>(drapeaux[Nord] + 2 * drapeaux[Est]);
+    return LegendesCompetition::Vulnerabilites[code].Texte(langue);
 }
 
 } // namespace
@@ -81,9 +81,10 @@ std::array<std::pair<std::string, std::string>, 10> CadreCompetition(
 {
     const Ttournoi& t = competition.Tournoi;
     const board& donne = competition.Donnes[static_cast<std::size_t>(t.DonneCourante)];
+    // In French the panel shows the kind's code itself.
     const std::string type = langue == "french" ? t.TypeCompetition
-        : t.TypeCompetition == "TPP"            ? "Pairs tournament"
-                                                : "Match";
+        : t.TypeCompetition == "TPP" ? LegendesCompetition::TournoiParPaires.Texte(langue)
+                                     : LegendesCompetition::MatchParQuatre.Texte(langue);
     const std::string valeurs[] = { type, t.NomCompetition, t.Lieu, t.DateCompetition,
         std::to_string(t.NombreDonnes), std::to_string(t.NombreTables),
         std::to_string(donne.NumeroEtui),

@@ -5,6 +5,7 @@
 
 #include "model/VariablesGlobales.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,32 @@ inline constexpr Legende DonneCourante { "Donne courante", "Current deal" };
 inline constexpr Legende SansAtout { "SA", "NT" };
 // The card pictures' subfolder of the language, ending with the folder separator.
 inline constexpr Legende DossierCartes { "francais/", "anglais/" };
+// Seat names by seat number (1 South, 2 West, 3 North, 4 East; entry 0 empty).
+inline constexpr std::array<Legende, 5> NomsSieges { {
+    { "", "" },
+    { "Sud", "South" },
+    { "Ouest", "West" },
+    { "Nord", "North" },
+    { "Est", "East" },
+} };
 } // namespace LegendesCommunes
+
+// What a competition is, as the deal entry window's facts panel names it.
+namespace LegendesCompetition {
+inline constexpr Legende Type { "Type de compétition", "Kind of event" };
+inline constexpr Legende Lieu { "Lieu", "Place" };
+inline constexpr Legende Date { "Date", "Date" };
+inline constexpr Legende NombreDeDonnes { "Nombre de donnes", "Number of deals" };
+// The kinds, named as the creation window lists them ("TPP", then "MPQ").
+inline constexpr Legende TournoiParPaires { "Tournoi par paires", "Pairs tournament" };
+inline constexpr Legende MatchParQuatre { "Match par quatre", "Match" };
+// Vulnerability words: nobody, North-South, East-West, both.
+inline constexpr std::array<Legende, 4> Vulnerabilites { {
+    { "Personne", "None" },
+    { "NS", "NS" },
+    { "EO", "EW" },
+    { "Tous", "All" },
+} };
+} // namespace LegendesCompetition
 
 } // namespace plio

@@ -10,6 +10,7 @@ PACKAGES=(
   libdds-dev
   python3-aiosmtpd openssl
   qt6-base-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth xdg-utils
+  chromium python3-html5lib
 )
 
 missing=()

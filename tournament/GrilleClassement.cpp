@@ -31,17 +31,26 @@ std::optional<double> ScoreIdeal(const Tclassemt& ligne, const Tqualite& qualite
     return ligne.MoyenneTotale + qualite.PerteDeclarant + qualite.PerteDefense - qualite.Chance;
 }
 
+std::vector<int> PairesDesRangees(const Ttournoi& tournoi, const std::vector<Tclassemt>& lignes)
+{
+    std::vector<int> paires { 0 };
+    for (std::size_t i = 1; i < lignes.size(); ++i)
+        // An unused slot is no pair.
+        if (IndexDePaire(tournoi, lignes[i].NumeroPaire) != 0)
+            paires.push_back(lignes[i].NumeroPaire);
+    return paires;
+}
+
 Grille GrilleClassement(const Ttournoi& tournoi, const std::vector<Tclassemt>& lignes,
     const std::vector<Tqualite>& qualites, std::string_view langue)
 {
     const bool match = EstMatchParEquipes(tournoi);
     Grille grille { Entetes(match, langue) };
-    int position = 0;
-    for (std::size_t i = 1; i < lignes.size(); ++i) {
-        const Tclassemt& ligne = lignes[i];
+    const std::vector<int> paires = PairesDesRangees(tournoi, lignes);
+    for (std::size_t position = 1; position < paires.size(); ++position) {
+        const Tclassemt& ligne = *LigneDePaire(lignes, paires[position]);
         const int p = IndexDePaire(tournoi, ligne.NumeroPaire);
-        if (p == 0) continue; // an unused slot is no pair
-        std::vector<std::string> rangee { std::to_string(++position),
+        std::vector<std::string> rangee { std::to_string(position),
             EtiquettePaire(tournoi.Paires[static_cast<std::size_t>(p)], "  ", "  ", langue) };
         if (match) {
             rangee.push_back(ligne.NbDonnes == 0 ? SansValeur : std::to_string(ligne.TotalIMP));

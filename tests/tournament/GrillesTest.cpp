@@ -79,6 +79,30 @@ TEST(GrilleClassement, TestCompetitionWithQualityAndIdealScore)
         EXPECT_EQ(g[r][0], std::to_string(r));
 }
 
+TEST(GrilleClassement, EachRowTellsItsPairUnusedSlotsLeftOut)
+{
+    // Pair numbers 101..104, not the positions 1..4 of the pairs in the list.
+    Competition c = test::Tournoi(2, 1);
+    AjouteLigne(c, 1, { 1, 3, "1P", "N", "=", "", 80, 0, "0,00", "100,00" });
+    AjouteLigne(c, 1, { 2, 4, "1P", "N", "+1", "", 110, 0, "100,00", "0,00" });
+    for (std::size_t p = 1; p <= 4; ++p)
+        c.Tournoi.Paires[p].Numero = static_cast<int>(100 + p);
+    for (ResultsSheet& f : c.Donnes[1].Feuilles) {
+        f.PaireNS += 100;
+        f.PaireEO += 100;
+    }
+    c.Tournoi.Paires[3].Numero = 0; // an empty slot: no row
+    std::vector<Tclassemt> lignes;
+    ASSERT_TRUE(FaitClassement(c, lignes));
+    TrieClassement(lignes, c.Tournoi);
+    const std::vector<int> paires = PairesDesRangees(c.Tournoi, lignes);
+    EXPECT_EQ(paires, (std::vector<int> { 0, 102, 101, 104 }));
+    const Grille g = GrilleClassement(c.Tournoi, lignes, FaitQualiteDuJeu(c, "french"), "french");
+    ASSERT_EQ(g.size(), paires.size());
+    for (std::size_t r = 1; r < g.size(); ++r)
+        EXPECT_EQ(g[r][1].substr(0, 5), std::to_string(paires[r]) + "  ");
+}
+
 TEST(GrillesQualite, SixGridsFromBestToWorst)
 {
     const Competition c = test::CompetitionEssai();
