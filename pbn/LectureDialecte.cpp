@@ -68,6 +68,20 @@ bool LigneDonneLisible(std::string_view ligne)
     return true;
 }
 
+// An analysis the file does not hold whole (a table cut short, a table missing, a deal not
+// complete) counts for nothing: none of it stays, so that the file rewritten from the model is
+// not taken for an analysed one.
+void OublieAnalyse(board& donne)
+{
+    donne.EntamesCorrectes = {};
+    donne.Plis = {};
+    donne.ScoreContrat = {};
+    donne.ScoreContratParPalier = {};
+    donne.MeilleurContrat = {};
+    donne.CampPar = 0;
+    donne.ContratPar = 0;
+}
+
 } // namespace
 
 ResultatFichier Lecteur::Lit()
@@ -103,7 +117,11 @@ ResultatFichier Lecteur::Lit()
         tableDesEntamesVue = tableDesEntamesVue || bloc.tableDesEntames;
         tableDesPlisVue = tableDesPlisVue || bloc.tableDesPlis;
     }
-    if (!tableDesEntamesVue || !tableDesPlisVue) fichier.analyse = false;
+    if (!tableDesEntamesVue || !tableDesPlisVue) {
+        fichier.analyse = false;
+        for (int b = 1; b <= nombreDonnes; ++b)
+            OublieAnalyse(competition_.Donnes[static_cast<std::size_t>(b)]);
+    }
 
     for (int b = 1; b <= nombreDonnes; ++b)
         tournoi_.NombreTables = std::max(
@@ -209,6 +227,7 @@ bool Lecteur::LitBloc(int b, std::size_t debut, std::size_t fin, Bloc& bloc)
             if (!LitFeuilles(b, i, fin, bloc)) return false;
         }
     }
+    if (!bloc.analyse) OublieAnalyse(donne);
     donne.DonneValide = bloc.donne;
     donne.FeuillesValides
         = bloc.feuilles && FeuillesDeLaDonneValides(donne, tournoi_.TypeCompetition);

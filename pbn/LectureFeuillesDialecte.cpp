@@ -49,6 +49,9 @@ void Lecteur::DonneFeuillesVides(int b, int n)
     donne.NombreFeuilles = n;
     donne.Feuilles.assign(static_cast<std::size_t>(n) + 1, ResultsSheet {});
     diagnostic_.feuilles[static_cast<std::size_t>(b)].assign(static_cast<std::size_t>(n) + 1, {});
+    // Only the sheets read from now on say who played the deal (a block may hold a second table).
+    for (std::size_t p = 1; p < tournoi_.Paires.size(); ++p)
+        tournoi_.Paires[p].DonnesJouees[static_cast<std::size_t>(b)] = 0;
 }
 
 bool Lecteur::LitFeuilles(int b, std::size_t& i, std::size_t fin, Bloc& bloc)
