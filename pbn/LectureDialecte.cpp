@@ -228,6 +228,7 @@ bool Lecteur::LitBloc(int b, std::size_t debut, std::size_t fin, Bloc& bloc)
         }
     }
     if (!bloc.analyse) OublieAnalyse(donne);
+    if (tournoi_.TypeCompetition == "MPQ") UnSeulResultatDeMatch(donne);
     donne.DonneValide = bloc.donne;
     donne.FeuillesValides
         = bloc.feuilles && FeuillesDeLaDonneValides(donne, tournoi_.TypeCompetition);

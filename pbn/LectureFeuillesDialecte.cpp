@@ -32,15 +32,6 @@ void RejointLesPourcentages(std::vector<std::string_view>& champs, std::size_t a
 constexpr int ScoreRefuse = 7601;
 constexpr std::string_view ValeurDeMatchAbsente = "?";
 
-// Every line of a team-match deal carries the deal's one IMP result: the last line read gives
-// it, and the lines that gave another value take it, as the writer will write it.
-void UnSeulResultatDeMatch(board& donne)
-{
-    for (std::size_t k = 1; k < donne.Feuilles.size(); ++k)
-        if (ValeurDeMatchValide(donne.Feuilles[k].PourcentNS))
-            donne.Feuilles[k].PourcentNS = std::to_string(donne.ResultatIMP);
-}
-
 } // namespace
 
 void Lecteur::DonneFeuillesVides(int b, int n)
@@ -78,8 +69,6 @@ bool Lecteur::LitFeuilles(int b, std::size_t& i, std::size_t fin, Bloc& bloc)
         if (!LitFeuille(b, k, j, bloc)) return false;
     }
     i = std::min(i + static_cast<std::size_t>(nombre), fin - 1);
-    if (tournoi_.TypeCompetition == "MPQ")
-        UnSeulResultatDeMatch(competition_.Donnes[static_cast<std::size_t>(b)]);
     if (!bloc.donne) {
         bloc.feuilles = false;
         bloc.analyse = false;
@@ -186,6 +175,15 @@ std::string Lecteur::NomsDeLaPaire(int numero, int b)
         return paire.Joueur1 + "-" + paire.Joueur2;
     }
     return {};
+}
+
+void UnSeulResultatDeMatch(board& donne)
+{
+    for (std::size_t k = 1; k < donne.Feuilles.size(); ++k) {
+        std::string& valeur = donne.Feuilles[k].PourcentNS;
+        if (valeur.empty() || ValeurDeMatchValide(valeur))
+            valeur = std::to_string(donne.ResultatIMP);
+    }
 }
 
 } // namespace plio::dialecte
