@@ -1,6 +1,7 @@
 #include "pbn/LectureDialecte.h"
 
 #include "model/LectureNombres.h"
+#include "pbn/Encodage.h"
 #include "pbn/LecteurDialecte.h"
 #include "pbn/LigneNom.h"
 
@@ -51,6 +52,14 @@ namespace {
 std::string_view ValeurPositionnelle(std::string_view ligne, std::size_t debut)
 {
     return ligne.size() >= 2 ? Extrait(ligne, debut, ligne.size() - 2) : std::string_view {};
+}
+
+// A text of the model read by position: the file is UTF-8 once read, and the positions may fall
+// inside a character; a character cut there is not kept, or the file written from the model would
+// not be UTF-8 any more and the next read would take it for Windows-1252.
+std::string Texte(std::string_view morceau)
+{
+    return std::string(SansCaractereCoupe(morceau));
 }
 
 // An empty deal ("[Deal ""]") is only incomplete; any other must give its first seat, a colon,
@@ -152,12 +161,12 @@ bool Lecteur::LitEntete(std::size_t finEntete)
             const std::size_t tiret = valeur.substr(0, 3).find('-');
             const std::size_t longueur
                 = tiret == std::string_view::npos ? std::min<std::size_t>(3, valeur.size()) : tiret;
-            tournoi_.TypeCompetition = valeur.substr(0, longueur);
-            tournoi_.NomCompetition = Extrait(valeur, longueur + 1, valeur.size());
+            tournoi_.TypeCompetition = Texte(valeur.substr(0, longueur));
+            tournoi_.NomCompetition = Texte(Extrait(valeur, longueur + 1, valeur.size()));
         } else if (ligne.starts_with("[Site")) {
-            tournoi_.Lieu = ValeurPositionnelle(ligne, 7);
+            tournoi_.Lieu = Texte(ValeurPositionnelle(ligne, 7));
         } else if (ligne.starts_with("[Date")) {
-            tournoi_.DateCompetition = ValeurPositionnelle(ligne, 7);
+            tournoi_.DateCompetition = Texte(ValeurPositionnelle(ligne, 7));
         } else if (ligne.starts_with("[Pairs")) {
             // Pair numbers stay below 1000, so at most 499 tables.
             const auto tables = LitEntier(ValeurPositionnelle(ligne, 8));
@@ -209,7 +218,7 @@ bool Lecteur::LitBloc(int b, std::size_t debut, std::size_t fin, Bloc& bloc)
             }
         } else if (ligne.starts_with("[Vulnerable")) {
             const std::string_view mot = ValeurPositionnelle(ligne, 13);
-            if (ligne.size() >= 15 && ligne.size() <= 19) donne.Vulnerabilite = mot;
+            if (ligne.size() >= 15 && ligne.size() <= 19) donne.Vulnerabilite = Texte(mot);
             donne.Vulnerable = DrapeauxVulnerabilite(mot);
             if (ligne.size() == 15) bloc.donne = false;
         } else if (ligne.starts_with("[Deal \"")) {
