@@ -219,7 +219,9 @@ bool Lecteur::LitBloc(int b, std::size_t debut, std::size_t fin, Bloc& bloc)
         } else if (ligne.starts_with("[Vulnerable")) {
             const std::string_view mot = ValeurPositionnelle(ligne, 13);
             if (ligne.size() >= 15 && ligne.size() <= 19) donne.Vulnerabilite = Texte(mot);
-            donne.Vulnerable = DrapeauxVulnerabilite(mot);
+            // The flags say what the word kept says (a line of another length keeps the word of
+            // an earlier one), as they will when the file is read again.
+            donne.Vulnerable = DrapeauxVulnerabilite(donne.Vulnerabilite);
             if (ligne.size() == 15) bloc.donne = false;
         } else if (ligne.starts_with("[Deal \"")) {
             if (!LigneDonneLisible(ligne)) return Echec(i);
