@@ -238,6 +238,11 @@ bool Lecteur::LitBloc(int b, std::size_t debut, std::size_t fin, Bloc& bloc)
             if (!LitFeuilles(b, i, fin, bloc)) return false;
         }
     }
+    // Neither the sheets nor the analysis of an incomplete deal count, wherever its lines were.
+    if (!bloc.donne) {
+        bloc.feuilles = false;
+        bloc.analyse = false;
+    }
     if (!bloc.analyse) OublieAnalyse(donne);
     if (tournoi_.TypeCompetition == "MPQ") UnSeulResultatDeMatch(donne);
     donne.DonneValide = bloc.donne;

@@ -40,7 +40,7 @@ void Lecteur::DonneFeuillesVides(int b, int n)
     donne.NombreFeuilles = n;
     donne.Feuilles.assign(static_cast<std::size_t>(n) + 1, ResultsSheet {});
     diagnostic_.feuilles[static_cast<std::size_t>(b)].assign(static_cast<std::size_t>(n) + 1, {});
-    // Only the sheets read from now on say who played the deal (a block may hold a second table).
+    // Only the sheets read from now on say who played the deal.
     for (std::size_t p = 1; p < tournoi_.Paires.size(); ++p)
         tournoi_.Paires[p].DonnesJouees[static_cast<std::size_t>(b)] = 0;
 }
@@ -54,7 +54,9 @@ bool Lecteur::LitFeuilles(int b, std::size_t& i, std::size_t fin, Bloc& bloc)
     // One sheet a table, and at most 499 tables.
     if (!n || *n < 0 || *n > 499) return Echec(i);
     const int nombre = *n;
+    // A second table in the block replaces the sheets of the first, and what was said of them.
     DonneFeuillesVides(b, nombre);
+    bloc.feuilles = true;
     // A table followed by no line at all, before the next deal or at the end of the file, is a
     // deal whose sheets are absent; one cut short by the end of the file was cut.
     const bool absentes = i + 1 >= fin;
@@ -69,10 +71,6 @@ bool Lecteur::LitFeuilles(int b, std::size_t& i, std::size_t fin, Bloc& bloc)
         if (!LitFeuille(b, k, j, bloc)) return false;
     }
     i = std::min(i + static_cast<std::size_t>(nombre), fin - 1);
-    if (!bloc.donne) {
-        bloc.feuilles = false;
-        bloc.analyse = false;
-    }
     return true;
 }
 
