@@ -17,7 +17,10 @@ int Normalise(const std::string& fichier)
     plio::DialoguesScriptes dialogues;
     const plio::OuvertureFichier ouverture
         = plio::ChargeFichierPBN(competition, fichier, dialogues, "anglais");
-    switch (ouverture.resultat.issue) {
+    // A file the program opens as it was read, since it cannot rewrite it, is not normalised.
+    const auto issue
+        = ouverture.nonReecrit ? plio::IssueFichier::NonEcrite : ouverture.resultat.issue;
+    switch (issue) {
     case plio::IssueFichier::Reussie:
         break;
     case plio::IssueFichier::Corrompue:
@@ -27,10 +30,6 @@ int Normalise(const std::string& fichier)
         std::cerr << "Cannot read " << fichier << "\n";
         return 1;
     case plio::IssueFichier::NonEcrite:
-        std::cerr << "Cannot write " << fichier << " or its copies; the file is unchanged\n";
-        return 1;
-    }
-    if (ouverture.nonReecrit) {
         std::cerr << "Cannot write " << fichier << " or its copies; the file is unchanged\n";
         return 1;
     }

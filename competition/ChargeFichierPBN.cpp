@@ -1,6 +1,5 @@
 #include "competition/ChargeFichierPBN.h"
 
-#include "model/Textes.h"
 #include "pbn/EcritureDialecte.h"
 #include "pbn/FichierTexte.h"
 #include "pbn/LectureFichier.h"

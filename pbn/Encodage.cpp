@@ -112,4 +112,24 @@ std::string RepareDoubleEncodage(std::string_view texte)
     return octets;
 }
 
+std::string_view SansCaractereCoupe(std::string_view texte)
+{
+    const auto suite = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    while (!texte.empty() && suite(texte.front()))
+        texte.remove_prefix(1);
+    // The last character: its first byte and the bytes it announces.
+    std::size_t suites = 0;
+    while (suites < 3 && suites < texte.size() && suite(texte[texte.size() - 1 - suites]))
+        ++suites;
+    if (suites < texte.size()) {
+        const auto premier = static_cast<unsigned char>(texte[texte.size() - 1 - suites]);
+        const std::size_t longueur = premier >= 0xF0 ? 4
+            : premier >= 0xE0                        ? 3
+            : premier >= 0xC0                        ? 2
+                                                     : 1;
+        if (suites + 1 < longueur) texte.remove_suffix(suites + 1);
+    }
+    return texte;
+}
+
 } // namespace plio

@@ -13,6 +13,10 @@ bool Utf8Valide(std::string_view octets);
 // code points of the same value, as Windows does), written back as UTF-8.
 std::string Windows1252VersUtf8(std::string_view octets);
 
+// A piece of UTF-8 text cut by byte positions without the bytes of a character cut at either
+// end, so that the piece is UTF-8 text on its own.
+std::string_view SansCaractereCoupe(std::string_view texte);
+
 // UTF-8 text whose characters are the bytes of UTF-8 text read as Windows-1252 or Latin-1
 // ("JosÃ©" for "José") comes back to the text it was; any other text is returned unchanged.
 std::string RepareDoubleEncodage(std::string_view texte);

@@ -21,6 +21,11 @@ std::vector<std::string_view> Champs(std::string_view ligne);
 // Numbers separated by single spaces, each followed by one (the last one may not be).
 std::optional<std::vector<int>> Nombres(std::string_view texte);
 
+// Every sheet of a team-match deal, read from a line or absent from the file, carries the deal's
+// one IMP result (the last line read gives it), as the writer writes it; only a value refused
+// when read stays, to keep its sheet invalid.
+void UnSeulResultatDeMatch(board& donne);
+
 class Lecteur {
 public:
     Lecteur(const std::vector<std::string>& lignes, Competition& competition,

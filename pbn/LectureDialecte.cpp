@@ -1,6 +1,7 @@
 #include "pbn/LectureDialecte.h"
 
 #include "model/LectureNombres.h"
+#include "pbn/Encodage.h"
 #include "pbn/LecteurDialecte.h"
 #include "pbn/LigneNom.h"
 
@@ -53,6 +54,14 @@ std::string_view ValeurPositionnelle(std::string_view ligne, std::size_t debut)
     return ligne.size() >= 2 ? Extrait(ligne, debut, ligne.size() - 2) : std::string_view {};
 }
 
+// A text of the model read by position: the file is UTF-8 once read, and the positions may fall
+// inside a character; a character cut there is not kept, or the file written from the model would
+// not be UTF-8 any more and the next read would take it for Windows-1252.
+std::string Texte(std::string_view morceau)
+{
+    return std::string(SansCaractereCoupe(morceau));
+}
+
 // An empty deal ("[Deal ""]") is only incomplete; any other must give its first seat, a colon,
 // then nothing but rank letters, dots and spaces up to its closing quote: a garbled deal line
 // does not pass for a hand.
@@ -66,6 +75,20 @@ bool LigneDonneLisible(std::string_view ligne)
         if (c != '.' && c != ' ' && ValeurRang(c) < 0) return false;
     }
     return true;
+}
+
+// An analysis the file does not hold whole (a table cut short, a table missing, a deal not
+// complete) counts for nothing: none of it stays, so that the file rewritten from the model is
+// not taken for an analysed one.
+void OublieAnalyse(board& donne)
+{
+    donne.EntamesCorrectes = {};
+    donne.Plis = {};
+    donne.ScoreContrat = {};
+    donne.ScoreContratParPalier = {};
+    donne.MeilleurContrat = {};
+    donne.CampPar = 0;
+    donne.ContratPar = 0;
 }
 
 } // namespace
@@ -103,7 +126,11 @@ ResultatFichier Lecteur::Lit()
         tableDesEntamesVue = tableDesEntamesVue || bloc.tableDesEntames;
         tableDesPlisVue = tableDesPlisVue || bloc.tableDesPlis;
     }
-    if (!tableDesEntamesVue || !tableDesPlisVue) fichier.analyse = false;
+    if (!tableDesEntamesVue || !tableDesPlisVue) {
+        fichier.analyse = false;
+        for (int b = 1; b <= nombreDonnes; ++b)
+            OublieAnalyse(competition_.Donnes[static_cast<std::size_t>(b)]);
+    }
 
     for (int b = 1; b <= nombreDonnes; ++b)
         tournoi_.NombreTables = std::max(
@@ -134,12 +161,12 @@ bool Lecteur::LitEntete(std::size_t finEntete)
             const std::size_t tiret = valeur.substr(0, 3).find('-');
             const std::size_t longueur
                 = tiret == std::string_view::npos ? std::min<std::size_t>(3, valeur.size()) : tiret;
-            tournoi_.TypeCompetition = valeur.substr(0, longueur);
-            tournoi_.NomCompetition = Extrait(valeur, longueur + 1, valeur.size());
+            tournoi_.TypeCompetition = Texte(valeur.substr(0, longueur));
+            tournoi_.NomCompetition = Texte(Extrait(valeur, longueur + 1, valeur.size()));
         } else if (ligne.starts_with("[Site")) {
-            tournoi_.Lieu = ValeurPositionnelle(ligne, 7);
+            tournoi_.Lieu = Texte(ValeurPositionnelle(ligne, 7));
         } else if (ligne.starts_with("[Date")) {
-            tournoi_.DateCompetition = ValeurPositionnelle(ligne, 7);
+            tournoi_.DateCompetition = Texte(ValeurPositionnelle(ligne, 7));
         } else if (ligne.starts_with("[Pairs")) {
             // Pair numbers stay below 1000, so at most 499 tables.
             const auto tables = LitEntier(ValeurPositionnelle(ligne, 8));
@@ -191,8 +218,10 @@ bool Lecteur::LitBloc(int b, std::size_t debut, std::size_t fin, Bloc& bloc)
             }
         } else if (ligne.starts_with("[Vulnerable")) {
             const std::string_view mot = ValeurPositionnelle(ligne, 13);
-            if (ligne.size() >= 15 && ligne.size() <= 19) donne.Vulnerabilite = mot;
-            donne.Vulnerable = DrapeauxVulnerabilite(mot);
+            if (ligne.size() >= 15 && ligne.size() <= 19) donne.Vulnerabilite = Texte(mot);
+            // The flags say what the word kept says (a line of another length keeps the word of
+            // an earlier one), as they will when the file is read again.
+            donne.Vulnerable = DrapeauxVulnerabilite(donne.Vulnerabilite);
             if (ligne.size() == 15) bloc.donne = false;
         } else if (ligne.starts_with("[Deal \"")) {
             if (!LigneDonneLisible(ligne)) return Echec(i);
@@ -209,6 +238,13 @@ bool Lecteur::LitBloc(int b, std::size_t debut, std::size_t fin, Bloc& bloc)
             if (!LitFeuilles(b, i, fin, bloc)) return false;
         }
     }
+    // Neither the sheets nor the analysis of an incomplete deal count, wherever its lines were.
+    if (!bloc.donne) {
+        bloc.feuilles = false;
+        bloc.analyse = false;
+    }
+    if (!bloc.analyse) OublieAnalyse(donne);
+    if (tournoi_.TypeCompetition == "MPQ") UnSeulResultatDeMatch(donne);
     donne.DonneValide = bloc.donne;
     donne.FeuillesValides
         = bloc.feuilles && FeuillesDeLaDonneValides(donne, tournoi_.TypeCompetition);

@@ -32,15 +32,6 @@ void RejointLesPourcentages(std::vector<std::string_view>& champs, std::size_t a
 constexpr int ScoreRefuse = 7601;
 constexpr std::string_view ValeurDeMatchAbsente = "?";
 
-// Every line of a team-match deal carries the deal's one IMP result: the last line read gives
-// it, and the lines that gave another value take it, as the writer will write it.
-void UnSeulResultatDeMatch(board& donne)
-{
-    for (std::size_t k = 1; k < donne.Feuilles.size(); ++k)
-        if (ValeurDeMatchValide(donne.Feuilles[k].PourcentNS))
-            donne.Feuilles[k].PourcentNS = std::to_string(donne.ResultatIMP);
-}
-
 } // namespace
 
 void Lecteur::DonneFeuillesVides(int b, int n)
@@ -49,6 +40,9 @@ void Lecteur::DonneFeuillesVides(int b, int n)
     donne.NombreFeuilles = n;
     donne.Feuilles.assign(static_cast<std::size_t>(n) + 1, ResultsSheet {});
     diagnostic_.feuilles[static_cast<std::size_t>(b)].assign(static_cast<std::size_t>(n) + 1, {});
+    // Only the sheets read from now on say who played the deal.
+    for (std::size_t p = 1; p < tournoi_.Paires.size(); ++p)
+        tournoi_.Paires[p].DonnesJouees[static_cast<std::size_t>(b)] = 0;
 }
 
 bool Lecteur::LitFeuilles(int b, std::size_t& i, std::size_t fin, Bloc& bloc)
@@ -60,7 +54,9 @@ bool Lecteur::LitFeuilles(int b, std::size_t& i, std::size_t fin, Bloc& bloc)
     // One sheet a table, and at most 499 tables.
     if (!n || *n < 0 || *n > 499) return Echec(i);
     const int nombre = *n;
+    // A second table in the block replaces the sheets of the first, and what was said of them.
     DonneFeuillesVides(b, nombre);
+    bloc.feuilles = true;
     // A table followed by no line at all, before the next deal or at the end of the file, is a
     // deal whose sheets are absent; one cut short by the end of the file was cut.
     const bool absentes = i + 1 >= fin;
@@ -75,12 +71,6 @@ bool Lecteur::LitFeuilles(int b, std::size_t& i, std::size_t fin, Bloc& bloc)
         if (!LitFeuille(b, k, j, bloc)) return false;
     }
     i = std::min(i + static_cast<std::size_t>(nombre), fin - 1);
-    if (tournoi_.TypeCompetition == "MPQ")
-        UnSeulResultatDeMatch(competition_.Donnes[static_cast<std::size_t>(b)]);
-    if (!bloc.donne) {
-        bloc.feuilles = false;
-        bloc.analyse = false;
-    }
     return true;
 }
 
@@ -183,6 +173,15 @@ std::string Lecteur::NomsDeLaPaire(int numero, int b)
         return paire.Joueur1 + "-" + paire.Joueur2;
     }
     return {};
+}
+
+void UnSeulResultatDeMatch(board& donne)
+{
+    for (std::size_t k = 1; k < donne.Feuilles.size(); ++k) {
+        std::string& valeur = donne.Feuilles[k].PourcentNS;
+        if (valeur.empty() || ValeurDeMatchValide(valeur))
+            valeur = std::to_string(donne.ResultatIMP);
+    }
 }
 
 } // namespace plio::dialecte

@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   nlohmann-json3-dev libcli11-dev libcurl4-openssl-dev
   libdds-dev
+  clang libclang-rt-14-dev
   python3-aiosmtpd openssl
   qt6-base-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth xdg-utils
   chromium python3-html5lib

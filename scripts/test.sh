@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs every test: the full suite, then the
-# core's tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# core's tests once more under AddressSanitizer and UndefinedBehaviorSanitizer, then a one-minute
+# run of the fuzz target of the file opening on its seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/bootstrap.sh
@@ -13,3 +14,20 @@ ctest --preset default -j "$jobs"
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
+
+# The fuzz target on its seeds (the examples, the file fixtures, every regression it found), for
+# a minute: a reader that crashes or breaks a guarantee of the opening again fails here.
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
+corpus=$(mktemp -d)
+journal="$corpus.log"
+if ./build-fuzz/tests/fuzz/lecture_fuzz -max_total_time=60 -print_final_stats=1 "$corpus" \
+    examples tests/pbn/fixtures tests/tournament/fixtures tests/fuzz/regressions >"$journal" 2>&1; then
+  echo "fuzz smoke run: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$journal" | grep -o '[0-9]*$') inputs in 60 s, nothing found"
+  rm -rf "$corpus" "$journal"
+else
+  tail -n 60 "$journal"
+  echo "fuzz smoke run: the opening of a file failed (the input is in crash-* above)"
+  rm -rf "$corpus"
+  exit 1
+fi

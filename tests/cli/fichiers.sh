@@ -44,6 +44,16 @@ constate "check gives the state" grep -qx "State: D" "$dossier.out"
 constate "check gives the sheet, line and field" grep -qx \
     "Deal 1 (board 1): hands valid, sheets invalid: sheet 1, line $ligne, field 3 (contract) \"1SA\"" "$dossier.out"
 
+# A result the contract cannot have (fourteen tricks in no trump): the sheet is invalid and check
+# names it.
+cp "$source/tests/pbn/fixtures/resultat_impossible.pbn" "$dossier/r.pbn"
+"$cli" check "$dossier/r.pbn" >"$dossier.out" 2>&1
+constate "check exits 0 on an impossible result" [ $? -eq 0 ]
+constate "an impossible result leaves the sheets invalid" grep -qx "State: D" "$dossier.out"
+constate "check names the sheet, line and field of the impossible result" grep -qx \
+    "Deal 1 (board 1): hands valid, sheets invalid: sheet 2, line 73, field 5 (result) \"+5\"" "$dossier.out"
+rm -f "$dossier"/*
+
 # normalise on a file of the program: unchanged, backup identical, no _Orig.
 cp "$source/examples/Club_Exemple_TPP.pbn" "$dossier/"
 "$cli" normalise "$dossier/Club_Exemple_TPP.pbn" >"$dossier.out" 2>&1

@@ -51,6 +51,9 @@ verifie "invalid result" 2 4S N +4 None
 verifie "invalid result" 2 4S N -11 None
 verifie "invalid result" 2 4S N two None
 verifie "invalid result" 2 7NT N +1 None
+verifie "invalid result" 2 4H N =5 None
+verifie "invalid result" 2 3NT N +5 None
+verifie "510 NS" 0 4S N 3 None
 verifie "invalid vulnerability" 2 4S N = Tous
 verifie "expected four arguments" 2 4S N =
 verifie "expected four arguments" 2 4S N = None extra

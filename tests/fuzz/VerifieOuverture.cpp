@@ -75,6 +75,25 @@ std::string PremiereDifference(const Competition& a, const Competition& b)
         + std::string(TexteEtat(b.EtatFichier));
 }
 
+// The one change the rewrite may make to what is read: an empty dealer or vulnerability line
+// placed after the deal line leaves the deal incomplete, the last of these lines deciding, and the
+// writer puts those lines before the deal line, where they no longer do. The first read, with
+// such deals as the second read finds them.
+Competition CommeApresReecriture(Competition lue, const Competition& relue)
+{
+    for (std::size_t d = 1; d < lue.Donnes.size() && d < relue.Donnes.size(); ++d) {
+        board& donne = lue.Donnes[d];
+        if (!donne.DonneValide && relue.Donnes[d].DonneValide
+            && (donne.Donneur.empty() || donne.Vulnerabilite.empty())) {
+            // Complete, its sheets count too.
+            donne.DonneValide = true;
+            donne.FeuillesValides = relue.Donnes[d].FeuillesValides;
+            lue.EtatFichier = relue.EtatFichier;
+        }
+    }
+    return lue;
+}
+
 } // namespace
 
 std::optional<std::string> VerifieOuverture(
@@ -100,9 +119,9 @@ std::optional<std::string> VerifieOuverture(
         return "an accepted file was not opened (line " + std::to_string(ouverture.resultat.ligne)
             + ")";
     // The model opened is the second read, of the rewritten file: it must be the first one.
-    if (!(ouverte == premiere.competition))
-        return "the rewritten file reads back otherwise: "
-            + PremiereDifference(premiere.competition, ouverte);
+    const Competition lue = CommeApresReecriture(premiere.competition, ouverte);
+    if (!(ouverte == lue))
+        return "the rewritten file reads back otherwise: " + PremiereDifference(lue, ouverte);
     // What the rewrite changed beyond line ends is kept, byte for byte.
     const std::string normal = TexteFichierPBN(ouverte, langue);
     const bool change = DecoupeLignes(normal) != DecoupeLignes(octets);

@@ -1,7 +1,8 @@
 // What opening any file must guarantee, whatever its bytes: a file the reader accepts is
-// rewritten into a file that reads back to the same model, and a file it refuses is left on disk
-// exactly as it was, alone. The fuzz target checks it on every input it makes, and the test suite
-// on every file the fuzzing ever found at fault.
+// rewritten into a file that reads back to the same model (but for the completeness of a deal
+// whose empty dealer or vulnerability line came after its deal line: the rewrite puts that line
+// first), and a file it refuses is left on disk exactly as it was, alone. The fuzz target checks it
+// on every input it makes, and the test suite on every file the fuzzing ever found at fault.
 #pragma once
 
 #include <filesystem>

@@ -37,5 +37,27 @@ TEST(Encodage, TextEncodedTwiceComesBack)
         EXPECT_EQ(RepareDoubleEncodage(texte), texte);
 }
 
+TEST(Encodage, ACharacterCutAtEitherEndIsLeftOut)
+{
+    const std::pair<std::string, std::string> cas[] = {
+        { "Caf\xC3\xA9", "Caf\xC3\xA9" },
+        { "Caf\xC3", "Caf" },
+        { "\xA9 bar", " bar" },
+        { "\x82\xAC"
+          "10",
+            "10" },
+        { "\xE2\x82", "" },
+        { "\xE2\x82\xAC", "\xE2\x82\xAC" },
+        { "a\xF0\x9F\x82", "a" },
+        { "a\xF0\x9F\x82\xA1", "a\xF0\x9F\x82\xA1" },
+        { "", "" },
+        { "plain", "plain" },
+    };
+    for (const auto& [texte, attendu] : cas) {
+        EXPECT_EQ(SansCaractereCoupe(texte), attendu) << texte;
+        EXPECT_TRUE(Utf8Valide(SansCaractereCoupe(texte))) << texte;
+    }
+}
+
 } // namespace
 } // namespace plio
