@@ -2,6 +2,7 @@
 #include "cli/CommandeAnalyse.h"
 #include "cli/CommandeBench.h"
 #include "cli/CommandeCheck.h"
+#include "cli/CommandeJudge.h"
 #include "cli/CommandeNormalise.h"
 #include "cli/CommandeQuality.h"
 #include "cli/CommandeRank.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     EnregistreCommandeRank(app);
     EnregistreCommandeRoute(app);
     EnregistreCommandeQuality(app);
+    EnregistreCommandeJudge(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::RuntimeError& e) {
