@@ -15,9 +15,12 @@ bool PartieJugee::AttendUneResolution() const
 ParametresSolveur PartieJugee::PositionAResoudre() const
 {
     ParametresSolveur p = PreparePositionJeu(etat_);
-    p.CreeMotifs = tousLesNoeuds_.empty() ? FaireMemoire : SauterMemoire;
+    // Within one deal cards only leave the hands: the owners' tables and the patterns found
+    // stay true. The first solve starts them afresh, whatever deal the solver served before.
+    const bool premiere = tousLesNoeuds_.empty();
+    p.CreeMotifs = premiere ? FaireMemoire : SauterMemoire;
+    p.RefaitTables = premiere ? FaireMemoire : SauterMemoire;
     p.EffaceMemoires = FaireMemoire;
-    p.RefaitTables = SauterMemoire; // the solver rebuilds them when the cards are not the deal's
     p.LibereMotifs = SauterMemoire;
     p.LibereArbreCouleurs = SauterMemoire;
     return p;
