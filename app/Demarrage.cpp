@@ -1,18 +1,12 @@
 #include "app/Demarrage.h"
 
-#include "app/ui/PageDeGarde.h"
-#include "competition/ChargeFichierPBN.h"
-#include "pbn/EcritureDialecte.h"
-#include "solver/AnalyseCompetition.h"
+#include "app/ui/shell/Bulles.h"
 
 #include <QDesktopServices>
 #include <QLocale>
-#include <QSize>
 #include <QStandardPaths>
 #include <QUrl>
-#include <algorithm>
 #include <cstdlib>
-#include <thread>
 
 #ifndef PLIO_SITE_URL
 #define PLIO_SITE_URL ""
@@ -32,35 +26,25 @@ std::string RacineSiteMiseAJour()
     return PLIO_SITE_URL;
 }
 
-std::unique_ptr<Fenetres> Demarre(
-    Contexte& contexte, QSize ecran, const std::string& dossierProgramme)
+Programme Demarre(Contexte& contexte, QSize ecran, const std::string& dossierProgramme)
 {
     contexte.facteurs = CalculeFacteursEcran(ecran.width(), ecran.height());
     contexte.dossierDonneesUtilisateur = DossierDonneesUtilisateur();
     contexte.dossierProgramme = dossierProgramme;
     contexte.systemeFrancais = QLocale::system().language() == QLocale::French;
     contexte.siteMiseAJour = RacineSiteMiseAJour();
-    // The competition files are read and written with the program's own dialogs.
-    DialoguesProgramme = &contexte.dialogues;
-    contexte.chargeFichierPBN = [&dialogues = contexte.dialogues](Competition& competition) {
-        ChargeFichierPBN(competition, competition.Tournoi.NomFichier, dialogues);
-    };
-    contexte.ecritFichierPBN = [&dialogues = contexte.dialogues](Competition& competition) {
-        EcritFichierPBN(competition, competition.Tournoi.NomFichier, dialogues);
-    };
-    contexte.analyseDonnes = [](Competition& competition, const std::function<void(int)>& avance,
-                                 const std::atomic<bool>& annulation) {
-        OptionsAnalyse options;
-        // One solver per core, each with its own tables: a few suffice for a competition.
-        options.Taches = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-        options.Progression = [&avance](int faites, int) { avance(faites); };
-        options.Annulation = &annulation;
-        return AnalyseCompetition(competition, options) != IssueAnalyse::Annulee;
-    };
     contexte.ouvreDocument = [](const std::string& chemin) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(chemin)));
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(chemin)));
     };
-    return CreeFenetres(contexte);
+    InstalleDureeBulles();
+    Programme programme;
+    programme.document
+        = std::make_unique<DocumentCompetition>(CompetitionCourante, contexte.dialogues, Langue);
+    programme.navigateur = std::make_unique<Navigateur>(contexte);
+    contexte.document = programme.document.get();
+    contexte.navigateur = programme.navigateur.get();
+    programme.navigateur->CreeFenetres();
+    return programme;
 }
 
 } // namespace plio

@@ -1,7 +1,6 @@
 // Plioscope: the desktop program.
 #include "app/Demarrage.h"
-#include "app/ui/DialoguesQt.h"
-#include "app/ui/PageDeGarde.h"
+#include "app/ui/shell/DialoguesQt.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -14,10 +13,8 @@ int main(int argc, char** argv)
     plio::DialoguesQt dialogues;
     plio::Contexte contexte(dialogues);
     const QSize ecran = QGuiApplication::primaryScreen()->size();
-    const auto fenetres
+    const plio::Programme programme
         = plio::Demarre(contexte, ecran, QApplication::applicationDirPath().toStdString());
-    dialogues.fenetres = fenetres.get();
-
-    fenetres->Form1->show();
+    programme.navigateur->Affiche(plio::Forme::TForm1);
     return QApplication::exec();
 }

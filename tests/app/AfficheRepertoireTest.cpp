@@ -1,7 +1,5 @@
 #include "FenetresFixture.h"
 
-#include "app/ui/AfficheRepertoire.h"
-
 #include <QDir>
 #include <filesystem>
 
@@ -25,27 +23,33 @@ protected:
             EcritFichier(destinataires + "/" + nom, "x");
         for (const char* nom : { "Import.pbn", "Lettre.doc", "Archive.zip" })
             EcritFichier(ailleurs + "/" + nom, "importe");
-        contexte.chargeFichierPBN = [this](Competition& c) {
-            lus.push_back(c.Tournoi.NomFichier);
-            c.FichierCharge = true;
+        // A competition is loaded: the chooser must never touch it.
+        Tournoi.NomFichier = "courant.pbn";
+        Tournoi.ListeChoisie = "Club.txt";
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(Tournoi.NomFichier, "courant.pbn");
+        EXPECT_EQ(Tournoi.ListeChoisie, "Club.txt");
+        FenetresFixture::TearDown();
+    }
+
+    QStringList Liste(const std::string& dossier)
+    {
+        Choix().ChoisitDossier(QString::fromStdString(dossier));
+        return Choix().FichiersAffiches();
+    }
+    // While the chooser is shown, the user goes to a folder and picks a file there.
+    void ChoisitDans(const std::string& dossier, const char* nom)
+    {
+        pendantModale = [this, dossier, nom](Forme) {
+            Choix().ChoisitDossier(QString::fromStdString(dossier));
+            Choix().SelectionneFichier(QString::fromLatin1(nom));
+            Choix().Selectionne();
         };
     }
 
-    TForm5& Chooser() { return *fenetres->Form5; }
-    QStringList Liste(const std::string& dossier)
-    {
-        Chooser().ChoisitDossier(QString::fromStdString(dossier));
-        return Chooser().FichiersAffiches();
-    }
-    void Choisit(const std::string& dossier, const char* nom)
-    {
-        Chooser().ChoisitDossier(QString::fromStdString(dossier));
-        Chooser().SelectionneFichier(QString::fromLatin1(nom));
-        Chooser().Selectionne();
-    }
-
     std::string fichiers, destinataires, ailleurs;
-    std::vector<std::string> lus;
 };
 
 TEST_F(AfficheRepertoireTest, FiltersFollowTheFolderAndStayElsewhere)
@@ -55,94 +59,73 @@ TEST_F(AfficheRepertoireTest, FiltersFollowTheFolderAndStayElsewhere)
     EXPECT_EQ(Liste(ailleurs).join(','), "Import.pbn");
     EXPECT_EQ(Liste(destinataires).join(','), "Amis.txt");
     EXPECT_EQ(Liste(ailleurs).join(','), "");
-    EXPECT_EQ(Chooser().Filtre().toStdString(), "*.txt");
+    EXPECT_EQ(Choix().Filtre().toStdString(), "*.txt");
 }
 
-TEST_F(AfficheRepertoireTest, ACompetitionFileIsReadInOpeningModeOnly)
+TEST_F(AfficheRepertoireTest, OpeningModeGivesTheCompetitionFileAndClosesTheChooser)
 {
-    Chooser().Prepare(fichiers, true);
-    Chooser().show();
-    Choisit(fichiers, "Club.pbn");
-    EXPECT_EQ(Tournoi.NomFichier, fichiers + "/Club.pbn");
-    EXPECT_EQ(lus, (std::vector<std::string> { fichiers + "/Club.pbn" }));
-    EXPECT_FALSE(Chooser().isVisible());
-
-    Chooser().Prepare(fichiers, false);
-    Choisit(fichiers, "Club.pbn");
-    EXPECT_EQ(lus.size(), 1u);
+    ChoisitDans(fichiers, "Club.pbn");
+    EXPECT_EQ(Choix().ChoisitCompetition(), fichiers + "/Club.pbn");
+    EXPECT_EQ(modales, std::vector<Forme> { Forme::TForm5 });
+    EXPECT_FALSE(Choix().isVisible());
 }
 
-TEST_F(AfficheRepertoireTest, ARecipientListIsRememberedByName)
+TEST_F(AfficheRepertoireTest, NoSelectionOrTheCloseButtonChoosesNothing)
 {
-    Chooser().Prepare(destinataires, false);
-    Choisit(destinataires, "Amis.txt");
-    EXPECT_EQ(Tournoi.ListeChoisie, "Amis.txt");
-    EXPECT_TRUE(lus.empty());
+    pendantModale = [this](Forme) { Choix().Selectionne(); };
+    EXPECT_EQ(Choix().ChoisitCompetition(), "");
+    pendantModale = [this](Forme) {
+        Choix().SelectionneFichier(QStringLiteral("Club.pbn"));
+        Choix().close();
+    };
+    EXPECT_EQ(Choix().ChoisitCompetition(), "");
 }
 
-TEST_F(AfficheRepertoireTest, NoSelectionChoosesNothing)
+TEST_F(AfficheRepertoireTest, ACompetitionFileFromElsewhereIsCopiedIntoTheCompetitionFolder)
 {
-    Tournoi.NomFichier = "ancien.pbn";
-    Chooser().Prepare(fichiers, true);
-    Chooser().Selectionne();
-    EXPECT_TRUE(Tournoi.NomFichier.empty());
-    EXPECT_TRUE(lus.empty());
-}
-
-TEST_F(AfficheRepertoireTest, ACompetitionFileFromElsewhereIsCopiedThenRead)
-{
-    Chooser().Prepare(fichiers, true);
-    Choisit(ailleurs, "Import.pbn");
+    ChoisitDans(ailleurs, "Import.pbn");
     const std::string copie = fichiers + "/Import.pbn";
-    EXPECT_EQ(Tournoi.NomFichier, copie);
+    EXPECT_EQ(Choix().ChoisitCompetition(), copie);
     EXPECT_EQ(LitFichier(copie), "importe");
-    EXPECT_EQ(lus, (std::vector<std::string> { copie }));
     EXPECT_TRUE(dialogues.messages.empty());
 }
 
 TEST_F(AfficheRepertoireTest, ReplacingAnExistingCompetitionFileIsAskedFirst)
 {
     EcritFichier(fichiers + "/Import.pbn", "existant");
-    Chooser().Prepare(fichiers, true);
+    ChoisitDans(ailleurs, "Import.pbn");
 
     dialogues.reponses = { false };
-    Choisit(ailleurs, "Import.pbn");
+    EXPECT_EQ(Choix().ChoisitCompetition(), "");
     EXPECT_EQ(dialogues.messages.size(), 1u);
     EXPECT_EQ(LitFichier(fichiers + "/Import.pbn"), "existant");
-    EXPECT_TRUE(Tournoi.NomFichier.empty());
-    EXPECT_TRUE(lus.empty());
 
     dialogues.reponses = { true };
-    Choisit(ailleurs, "Import.pbn");
+    EXPECT_EQ(Choix().ChoisitCompetition(), fichiers + "/Import.pbn");
     EXPECT_EQ(LitFichier(fichiers + "/Import.pbn"), "importe");
-    EXPECT_EQ(lus, (std::vector<std::string> { fichiers + "/Import.pbn" }));
 }
 
-TEST_F(AfficheRepertoireTest, AnArchiveIsRememberedButNeverRead)
+TEST_F(AfficheRepertoireTest, AnArchiveIsTakenWhereItIsNeverCopied)
 {
     // A chooser that never met the competition folder still shows every file.
-    Choisit(ailleurs, "Archive.zip");
-    EXPECT_EQ(Tournoi.NomFichier, ailleurs + "/Archive.zip");
-    EXPECT_TRUE(lus.empty());
+    Choix().ChoisitDossier(QString::fromStdString(ailleurs));
+    Choix().SelectionneFichier(QStringLiteral("Archive.zip"));
+    Choix().Selectionne();
+    EXPECT_EQ(Choix().Choix(), ailleurs + "/Archive.zip");
     EXPECT_FALSE(std::filesystem::exists(fichiers + "/Archive.zip"));
 }
 
-TEST_F(AfficheRepertoireTest, MailModeGivesThePathAndRestoresTheCurrentFile)
+TEST_F(AfficheRepertoireTest, MailModeGivesAFilesPathOrARecipientListsName)
 {
-    Tournoi.NomFichier = "courant.pbn";
-    dialogues.pendantModale = [this](const std::string&) {
-        Chooser().SelectionneFichier(QStringLiteral("Club.pbn"));
-        Chooser().Selectionne();
+    ChoisitDans(fichiers, "Club.pbn");
+    EXPECT_EQ(Choix().ChoisitFichierMail(1), fichiers + "/Club.pbn");
+    pendantModale = [this](Forme) {
+        EXPECT_EQ(Choix().DossierCourant().toStdString(),
+            QDir::cleanPath(QString::fromStdString(destinataires)).toStdString());
+        Choix().SelectionneFichier(QStringLiteral("Amis.txt"));
+        Choix().Selectionne();
     };
-    EXPECT_EQ(Chooser().ChoisitFichierMail(1), fichiers + "/Club.pbn");
-    EXPECT_EQ(Tournoi.NomFichier, "courant.pbn");
-    EXPECT_TRUE(lus.empty());
-
-    dialogues.pendantModale = [this](const std::string&) {
-        Chooser().SelectionneFichier(QStringLiteral("Amis.txt"));
-        Chooser().Selectionne();
-    };
-    EXPECT_EQ(Chooser().ChoisitFichierMail(2), "Amis.txt");
+    EXPECT_EQ(Choix().ChoisitFichierMail(2), "Amis.txt");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "FenetresFixture.h"
 
-#include "app/ui/Fenetre.h"
-#include "app/ui/PageDeGarde.h"
+#include "app/ui/shell/Fenetre.h"
+#include "app/ui/shell/PageDeGarde.h"
 #include "model/FichierLangue.h"
 
 #include <filesystem>
@@ -40,7 +40,7 @@ TEST_P(FacteursEcranTest, FactorsAndPictureSetsFollowTheScreen)
     EXPECT_TRUE(std::filesystem::exists(r.RepertoireCartes + "412.png"));
     EXPECT_TRUE(std::filesystem::exists(r.RepertoireCartes + "V100.png"));
     // The title window takes the scaled size of the design.
-    EXPECT_EQ(fenetres->Form1->size(), QSize(f.LargeurEchelle, f.HauteurEchelle));
+    EXPECT_EQ(Titre().size(), QSize(f.LargeurEchelle, f.HauteurEchelle));
 }
 
 INSTANTIATE_TEST_SUITE_P(QuatreEcrans, FacteursEcranTest,
@@ -99,16 +99,17 @@ TEST_F(PremierLancement, DataFolderComesFromTheAppdataVariable)
     EXPECT_EQ(contexte.reps.RepertoireMail, racine + "/Mail");
     EXPECT_EQ(contexte.reps.RepertoireAide, std::string(PLIO_INSTALLATION_DIR) + "/Help/");
     EXPECT_EQ(contexte.reps.RepertoireSons, std::string(PLIO_INSTALLATION_DIR) + "/Sons/");
-    // The program's own services stand behind the windows' commands.
-    EXPECT_TRUE(contexte.chargeFichierPBN && contexte.ecritFichierPBN && contexte.analyseDonnes);
-    EXPECT_EQ(DialoguesProgramme, &dialogues);
+    // The document and the navigator stand behind the windows' commands.
+    EXPECT_EQ(contexte.document, programme.document.get());
+    EXPECT_EQ(contexte.navigateur, programme.navigateur.get());
+    EXPECT_TRUE(Document().resolveur);
 }
 
 TEST_F(PremierLancement, CreatesTheNineteenWindowsInOrderTitleFirst)
 {
     Demarre();
     QStringList noms;
-    for (const Fenetre* f : fenetres->Toutes())
+    for (const Fenetre* f : Navigation().Toutes())
         noms << f->objectName();
     EXPECT_EQ(noms.join(' ').toStdString(),
         "TForm1 TForm2 TForm3 TForm4 TForm5 TForm6 TForm7 TForm9 TForm10 TForm11 TForm12 "

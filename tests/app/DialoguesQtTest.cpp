@@ -1,4 +1,4 @@
-#include "app/ui/DialoguesQt.h"
+#include "app/ui/shell/DialoguesQt.h"
 
 #include <QApplication>
 #include <QInputDialog>

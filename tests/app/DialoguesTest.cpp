@@ -1,4 +1,5 @@
 #include "model/Dialogues.h"
+#include "model/Textes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +8,14 @@ namespace {
 
 TEST(SaisieEntier, RefusesNonNumbersAndAsksAgain)
 {
-    Langue = "anglais";
+    ChargeTextes("anglais");
     DialoguesScriptes d;
     d.saisies = { "trois", "3.5", " 12 " };
     EXPECT_EQ(d.SaisieEntier("Number of tables", "How many?", 4), 12);
     EXPECT_EQ(d.invites.size(), 3u);
     EXPECT_EQ(
         d.messages, (std::vector<std::string> { "Typographical error", "Typographical error" }));
-    Langue = "french";
+    ChargeTextes("french");
 }
 
 TEST(SaisieEntier, CancelGivesNothingAndNoAnswerGivesTheProposal)

@@ -1,7 +1,7 @@
 #include "FenetresFixture.h"
 
-#include "app/ui/FeedbackMail.h"
-#include "app/ui/SaisieDonnees.h"
+#include "app/ui/entry/SaisieDonnees.h"
+#include "app/ui/mail/FeedbackMail.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,11 +15,11 @@ using FeedbackMailTest = FenetresFixture;
 TEST_F(FeedbackMailTest, MemoAndLabelShowTheTextModallyOverTheDealWindow)
 {
     Demarre();
-    TForm7& retour = *fenetres->Form7;
-    fenetres->Form2->setGeometry(100, 50, 800, 600);
-    const QPoint attendu = fenetres->Form2->geometry().center() - QPoint(100, 70);
+    TForm7& retour = Retour();
+    Obtient(Forme::TForm2).setGeometry(100, 50, 800, 600);
+    const QPoint attendu = Obtient(Forme::TForm2).geometry().center() - QPoint(100, 70);
     bool ouverte = false;
-    dialogues.pendantModale = [&](const std::string&) {
+    pendantModale = [&](Forme) {
         ouverte = true;
         retour.Button1->click();
     };
@@ -41,7 +41,7 @@ TEST_F(FeedbackMailTest, MemoAndLabelShowTheTextModallyOverTheDealWindow)
 
     retour.MessageMail("Le fichier a été envoyé");
     EXPECT_EQ(retour.windowTitle().toStdString(), "Feedback mail");
-    EXPECT_EQ(dialogues.modales, std::vector<std::string>(3, "TForm7"));
+    EXPECT_EQ(modales, std::vector<Forme>(3, Forme::TForm7));
     EXPECT_FALSE(retour.isVisible());
 }
 

@@ -17,8 +17,8 @@ void FenetresFixture::SetUp()
 
 void FenetresFixture::TearDown()
 {
-    fenetres.reset();
-    DialoguesProgramme = &DialoguesSansFenetre;
+    programme.navigateur.reset();
+    programme.document.reset();
     qunsetenv("appdata");
 }
 
@@ -29,7 +29,20 @@ void FenetresFixture::Demarre(const std::string& langue, QSize ecran)
         std::filesystem::create_directories(texte);
         EcritFichier(texte + "/langue.txt", langue + "\n");
     }
-    fenetres = plio::Demarre(contexte, ecran, PLIO_INSTALLATION_DIR);
+    programme = plio::Demarre(contexte, ecran, PLIO_INSTALLATION_DIR);
+    programme.navigateur->boucleModale = [this](Forme forme) {
+        modales.push_back(forme);
+        if (pendantModale) pendantModale(forme);
+    };
+}
+
+void FenetresFixture::ChoisitALaDemande(const std::string& nom)
+{
+    pendantModale = [this, nom](Forme forme) {
+        if (forme != Forme::TForm5) return;
+        Choix().SelectionneFichier(QString::fromStdString(nom));
+        Choix().Selectionne();
+    };
 }
 
 std::string FenetresFixture::LitFichier(const std::string& chemin) const

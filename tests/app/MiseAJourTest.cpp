@@ -1,7 +1,7 @@
 #include "FenetresFixture.h"
 
 #include "app/TelechargeTexte.h"
-#include "app/ui/PageDeGarde.h"
+#include "app/ui/shell/PageDeGarde.h"
 #include "help/MiseAJour.h"
 
 #include <QTcpServer>
@@ -54,7 +54,7 @@ std::string RacineHorsLigne()
 
 class MiseAJourTest : public FenetresFixture {
 protected:
-    void OuvreUnFichier() { fenetres->Form1->SpeedButton11->click(); }
+    void OuvreUnFichier() { Titre().SpeedButton11->click(); }
     const std::string annonce { MessageMiseAJour };
 };
 
@@ -64,7 +64,7 @@ TEST_F(MiseAJourTest, OfflineShowsNothingAndTheChooserOpens)
     contexte.siteMiseAJour = RacineHorsLigne();
     OuvreUnFichier();
     EXPECT_TRUE(dialogues.messages.empty());
-    EXPECT_EQ(dialogues.modales, (std::vector<std::string> { "TForm5" }));
+    EXPECT_EQ(modales, std::vector<Forme> { Forme::TForm5 });
     EXPECT_TRUE(contexte.MiseAJourVerifiee);
 }
 
@@ -86,11 +86,11 @@ TEST_P(DatePubliee, OnlyAnExactlyEqualDateIsSilent)
     EXPECT_EQ(site.requetes, 1);
     EXPECT_EQ(dialogues.messages,
         cas.annonce ? std::vector<std::string> { annonce } : std::vector<std::string> {});
-    EXPECT_EQ(dialogues.modales, (std::vector<std::string> { "TForm5" }));
+    EXPECT_EQ(modales, std::vector<Forme> { Forme::TForm5 });
 
     OuvreUnFichier(); // once per run
     EXPECT_EQ(site.requetes, 1);
-    EXPECT_EQ(dialogues.modales.size(), 2u);
+    EXPECT_EQ(modales.size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reponses, DatePubliee,

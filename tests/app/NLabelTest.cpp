@@ -1,4 +1,4 @@
-#include "app/ui/NLabel.h"
+#include "app/ui/shell/NLabel.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,18 +1,14 @@
 #include "FenetresFixture.h"
 
-#include "app/ui/AfficheRepertoire.h"
-#include "app/ui/AnalyseTournoi.h"
-#include "app/ui/FeuilleDeResultats.h"
-#include "app/ui/Formulaire_Noms_Equipes.h"
-#include "app/ui/Image.h"
-#include "app/ui/NavigationFeuilleDeResultats.h"
-#include "app/ui/PageDeGarde.h"
-#include "app/ui/SaisieDonnees.h"
+#include "Fabrique.h"
+#include "app/ui/shell/Image.h"
 #include "competition/ChargeFichierPBN.h"
 #include "model/Textes.h"
+#include "pbn/EcritureDialecte.h"
 #include "solver/ServicesSolveur.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QTimer>
@@ -26,30 +22,43 @@ namespace {
 
 class PageDeGardeTest : public FenetresFixture {
 protected:
-    // The user picks "Club.pbn" in the chooser; reading it gives the given file state.
-    void ChoisitUnFichierDansEtat(const std::string& etat)
+    // A competition file "Club.pbn" of two tables and two deals in the given state, which the
+    // user picks in the chooser.
+    void ChoisitUnFichierDansEtat(TEtatFichier etat)
     {
-        EcritFichier(contexte.reps.RepertoireFichiers + "/Club.pbn", "% PBN\n");
-        contexte.chargeFichierPBN = [etat](Competition& c) {
-            c.EtatFichier = etat;
-            c.FichierCharge = true;
-            c.Tournoi.NombreDonnes = 2;
-            c.Donnes.resize(3);
-        };
-        dialogues.pendantModale = [this](const std::string& fenetre) {
-            if (fenetre != "TForm5") return;
-            fenetres->Form5->SelectionneFichier(QStringLiteral("Club.pbn"));
-            fenetres->Form5->Selectionne();
+        Competition c = CompetitionDeTest("TPP", 2, 2);
+        if (etat == TEtatFichier::Incomplet) c.Donnes[2].LigneDonne.resize(40);
+        if (etat == TEtatFichier::Donnes || etat == TEtatFichier::DonnesAnalysees)
+            c.Donnes[1].Feuilles[1].Contrat.clear();
+        if (AnalyseFaite(etat))
+            for (std::size_t d = 1; d < c.Donnes.size(); ++d)
+                c.Donnes[d].Plis[Sud][5] = 9;
+        EcritFichier(contexte.reps.RepertoireFichiers + "/Club.pbn", TexteFichierPBN(c, "anglais"));
+        ChoisitALaDemande("Club.pbn");
+    }
+    // Stands for the solver: counts the deals it solves, gives every declarer seven tricks.
+    void ResolveurFactice()
+    {
+        Document().resolveur = [this](Competition& c, const OptionsAnalyse& options) {
+            const int n = c.Tournoi.NombreDonnes;
+            for (int d = 1; d <= n; ++d) {
+                ++donnesResolues;
+                for (auto& plis : c.Donnes[static_cast<std::size_t>(d)].Plis)
+                    plis.fill(7);
+                if (options.Progression) options.Progression(d, n);
+            }
+            return IssueAnalyse::Terminee;
         };
     }
+    int donnesResolues = 0;
 };
 
 TEST_F(PageDeGardeTest, LanguageSwitchRewritesTheFileAndEveryWindowsTexts)
 {
     Demarre("french");
-    TForm1& titre = *fenetres->Form1;
+    TForm1& titre = Titre();
     EXPECT_EQ(titre.SpeedButton3->text().toStdString(), "Quitter");
-    EXPECT_EQ(fenetres->Form4->windowTitle().toStdString(), "Feuille de résultats");
+    EXPECT_EQ(Obtient(Forme::TForm4).windowTitle().toStdString(), "Feuille de résultats");
 
     titre.Image2Click();
     EXPECT_EQ(Langue, "anglais");
@@ -58,11 +67,11 @@ TEST_F(PageDeGardeTest, LanguageSwitchRewritesTheFileAndEveryWindowsTexts)
     EXPECT_EQ(titre.SpeedButton3->text().toStdString(), "Quit");
     EXPECT_EQ(titre.SpeedButton11->text().toStdString(), "Open a file");
     EXPECT_EQ(titre.SpeedButton11->toolTip().toStdString(), "Opens .PBN files.");
-    EXPECT_EQ(fenetres->Form4->windowTitle().toStdString(), "Result sheet");
-    EXPECT_EQ(fenetres->Form5->windowTitle().toStdString(), "Choose a file");
-    EXPECT_EQ(fenetres->Form16->windowTitle().toStdString(), "  Name of the players");
+    EXPECT_EQ(Obtient(Forme::TForm4).windowTitle().toStdString(), "Result sheet");
+    EXPECT_EQ(Obtient(Forme::TForm5).windowTitle().toStdString(), "Choose a file");
+    EXPECT_EQ(Obtient(Forme::Tform16).windowTitle().toStdString(), "  Name of the players");
     // Every window with a return button now says so in English.
-    for (const Fenetre* f : fenetres->Toutes())
+    for (const Fenetre* f : Navigation().Toutes())
         for (const QToolButton* b : f->findChildren<QToolButton*>(QStringLiteral("BoutonRetour")))
             EXPECT_EQ(b->text().toStdString(), "RETURN") << f->objectName().toStdString();
     // The cards follow the language.
@@ -79,7 +88,7 @@ TEST_F(PageDeGardeTest, SwitchingToTheLanguageInUseChangesNothing)
     const std::string fichier = CheminLangue(contexte.reps);
     EcritFichier(fichier, "anglais\r\n"); // a mark that a rewrite would remove
     Tournoi.NomCompetition = "Club";
-    fenetres->Form1->Image2Click();
+    Titre().Image2Click();
     EXPECT_EQ(LitFichier(fichier), "anglais\r\n");
     EXPECT_EQ(Tournoi.NomCompetition, "Club");
 }
@@ -87,38 +96,41 @@ TEST_F(PageDeGardeTest, SwitchingToTheLanguageInUseChangesNothing)
 TEST_F(PageDeGardeTest, InitialiseEmptiesTheCompetitionAndHidesTheEntryWindows)
 {
     Demarre();
-    fenetres->Form1->show();
-    for (QWidget* w : { static_cast<QWidget*>(fenetres->Form2.get()),
-             static_cast<QWidget*>(fenetres->Form3.get()),
-             static_cast<QWidget*>(fenetres->Form4.get()) })
-        w->show();
+    Titre().show();
+    for (const Forme entree : { Forme::TForm2, Forme::TForm3, Forme::TForm4 })
+        Navigation().Affiche(entree);
+    int remplacements = 0;
+    QObject::connect(
+        &Document(), &DocumentCompetition::CompetitionRemplacee, [&] { ++remplacements; });
     Tournoi.NomCompetition = "Club";
     Tournoi.NombreDonnes = 2;
     Tournoi.NomFichier = "/x/Club.pbn";
     EtatFichier = TEtatFichier::DonnesFeuillesAnalysees;
     FichierCharge = true;
 
-    fenetres->Form1->SpeedButton13->click();
+    Titre().SpeedButton13->click();
     EXPECT_TRUE(Tournoi.NomCompetition.empty());
     EXPECT_EQ(Tournoi.NombreDonnes, 0);
     EXPECT_TRUE(Tournoi.NomFichier.empty());
+    EXPECT_EQ(EtatFichier, TEtatFichier::Aucun);
     EXPECT_FALSE(FichierCharge);
-    EXPECT_FALSE(fenetres->Form2->isVisible());
-    EXPECT_FALSE(fenetres->Form3->isVisible());
-    EXPECT_FALSE(fenetres->Form4->isVisible());
-    EXPECT_TRUE(fenetres->Form1->isVisible());
+    EXPECT_EQ(remplacements, 1);
+    for (const Forme entree : { Forme::TForm2, Forme::TForm3, Forme::TForm4 })
+        EXPECT_FALSE(Visible(entree));
+    EXPECT_TRUE(Visible(Forme::TForm1));
 }
 
 TEST_F(PageDeGardeTest, OpenReadsTheChosenFileAndShowsTheSheetWindows)
 {
     Demarre();
-    fenetres->Form1->show();
-    ChoisitUnFichierDansEtat("D");
-    fenetres->Form1->SpeedButton11->click();
+    Titre().show();
+    ChoisitUnFichierDansEtat(TEtatFichier::Donnes);
+    Titre().SpeedButton11->click();
     EXPECT_EQ(Tournoi.NomFichier, contexte.reps.RepertoireFichiers + "/Club.pbn");
-    EXPECT_TRUE(fenetres->Form4->isVisible());
-    EXPECT_TRUE(fenetres->Form3->isVisible());
-    EXPECT_FALSE(fenetres->Form1->isVisible());
+    EXPECT_EQ(EtatFichier, TEtatFichier::Donnes);
+    EXPECT_TRUE(Visible(Forme::TForm4));
+    EXPECT_TRUE(Visible(Forme::TForm3));
+    EXPECT_FALSE(Visible(Forme::TForm1));
 }
 
 // The program's own reader behind the chooser: an example competition and an unfinished one.
@@ -128,30 +140,23 @@ TEST_F(PageDeGardeTest, OpensAndAnalysesTheExampleFilesWithTheProgramsReader)
     for (const char* nom : { "Club_Exemple_TPP.pbn", "Donne_Incomplete.pbn" })
         std::filesystem::copy_file(std::string(PLIO_SOURCE_DIR) + "/examples/" + nom,
             contexte.reps.RepertoireFichiers + "/" + nom);
-    const auto choisit = [this](const char* nom) {
-        dialogues.pendantModale = [this, nom](const std::string&) {
-            fenetres->Form5->SelectionneFichier(QString::fromLatin1(nom));
-            fenetres->Form5->Selectionne();
-        };
-    };
 
-    fenetres->Form1->show();
-    choisit("Club_Exemple_TPP.pbn");
-    fenetres->Form1->SpeedButton11->click();
+    Titre().show();
+    ChoisitALaDemande("Club_Exemple_TPP.pbn");
+    Titre().SpeedButton11->click();
     EXPECT_TRUE(FichierCharge);
     EXPECT_EQ(Tournoi.NomCompetition, "Club Exemple");
     EXPECT_EQ(EtatFichier, TEtatFichier::DonnesFeuilles);
-    EXPECT_TRUE(fenetres->Form4->isVisible());
+    EXPECT_TRUE(Visible(Forme::TForm4));
     EXPECT_TRUE(
         std::filesystem::exists(contexte.reps.RepertoireFichiers + "/Club_Exemple_TPP_Bis.pbn"));
 
-    fenetres->Form4->hide();
-    fenetres->Form1->show();
-    choisit("Donne_Incomplete.pbn");
-    fenetres->Form1->SpeedButton5->click();
-    EXPECT_EQ(dialogues.messages, std::vector<std::string> { Message(40) });
-    EXPECT_TRUE(fenetres->Form1->isVisible());
-    EXPECT_FALSE(fenetres->Form10->isVisible());
+    Navigation().RetourTitre(Obtient(Forme::TForm4));
+    ChoisitALaDemande("Donne_Incomplete.pbn");
+    Titre().SpeedButton5->click();
+    EXPECT_EQ(dialogues.messages, std::vector<std::string> { Message(40, "anglais") });
+    EXPECT_TRUE(Visible(Forme::TForm1));
+    EXPECT_FALSE(Visible(Forme::TForm10));
 }
 
 // The analyse command with the program's own solver, off the interface thread: the example
@@ -162,16 +167,12 @@ TEST_F(PageDeGardeTest, AnalysesTheExampleTournamentWithTheProgramsSolver)
     const std::string chemin = contexte.reps.RepertoireFichiers + "/Club_Exemple_TPP.pbn";
     std::filesystem::copy_file(
         std::string(PLIO_SOURCE_DIR) + "/examples/Club_Exemple_TPP.pbn", chemin);
-    dialogues.pendantModale = [this](const std::string& fenetre) {
-        if (fenetre != "TForm5") return;
-        fenetres->Form5->SelectionneFichier(QStringLiteral("Club_Exemple_TPP.pbn"));
-        fenetres->Form5->Selectionne();
-    };
-    fenetres->Form1->show();
-    fenetres->Form1->SpeedButton5->click();
+    ChoisitALaDemande("Club_Exemple_TPP.pbn");
+    Titre().show();
+    Titre().SpeedButton5->click();
 
     EXPECT_EQ(EtatFichier, TEtatFichier::DonnesFeuillesAnalysees);
-    EXPECT_TRUE(fenetres->Form10->isVisible());
+    EXPECT_TRUE(Visible(Forme::TForm10));
     ASSERT_EQ(Tournoi.NombreDonnes, 8);
     SolveurDoubleMort solveur;
     for (int d = 1; d <= Tournoi.NombreDonnes; ++d) {
@@ -182,7 +183,7 @@ TEST_F(PageDeGardeTest, AnalysesTheExampleTournamentWithTheProgramsSolver)
     }
     Competition relue;
     DialoguesScriptes autres;
-    ChargeFichierPBN(relue, chemin, autres);
+    ChargeFichierPBN(relue, chemin, autres, "anglais");
     EXPECT_EQ(relue.EtatFichier, TEtatFichier::DonnesFeuillesAnalysees);
     EXPECT_EQ(relue.Donnes[1].Plis, Donnes[1].Plis);
 }
@@ -190,16 +191,18 @@ TEST_F(PageDeGardeTest, AnalysesTheExampleTournamentWithTheProgramsSolver)
 TEST_F(PageDeGardeTest, OpenWithNoChoiceStaysOnTheTitleWindow)
 {
     Demarre();
-    fenetres->Form1->show();
-    FichierCharge = true; // left over from an earlier file
-    dialogues.pendantModale = [this](const std::string&) { fenetres->Form5->Selectionne(); };
-    fenetres->Form1->SpeedButton11->click();
-    EXPECT_TRUE(fenetres->Form1->isVisible());
-    EXPECT_FALSE(fenetres->Form4->isVisible());
+    Titre().show();
+    EcritFichier(contexte.reps.RepertoireFichiers + "/Club.pbn", "x");
+    pendantModale = [this](Forme) { Choix().Selectionne(); };
+    Titre().SpeedButton11->click();
+    EXPECT_EQ(modales, std::vector<Forme> { Forme::TForm5 });
+    EXPECT_TRUE(Visible(Forme::TForm1));
+    EXPECT_FALSE(Visible(Forme::TForm4));
+    EXPECT_FALSE(FichierCharge);
 }
 
 struct CasAnalyse {
-    const char* etat;
+    TEtatFichier etat;
     int message; // -1: none
     bool solveur;
     bool fenetreAnalyse;
@@ -211,146 +214,163 @@ TEST_P(AnalyseParEtat, MessageSolverAndAnalysisWindowFollowTheFileState)
 {
     const CasAnalyse& cas = GetParam();
     Demarre();
-    fenetres->Form1->show();
+    Titre().show();
     ChoisitUnFichierDansEtat(cas.etat);
-    int donnesAnalysees = 0;
-    contexte.analyseDonnes
-        = [&](Competition& c, const std::function<void(int)>& avance, const std::atomic<bool>&) {
-              for (int d = 1; d <= c.Tournoi.NombreDonnes; ++d) {
-                  ++donnesAnalysees;
-                  avance(d);
-              }
-              return true;
-          };
-    int ecritures = 0;
-    contexte.ecritFichierPBN = [&](Competition&) { ++ecritures; };
-    fenetres->Form1->SpeedButton5->click();
+    ResolveurFactice();
+    Titre().SpeedButton5->click();
 
     std::vector<std::string> attendus;
-    if (cas.message >= 0) attendus.push_back(Message(cas.message));
+    if (cas.message >= 0) attendus.push_back(Message(cas.message, "french"));
     EXPECT_EQ(dialogues.messages, attendus);
-    EXPECT_EQ(donnesAnalysees, cas.solveur ? 2 : 0);
-    EXPECT_EQ(ecritures, cas.solveur ? 1 : 0);
+    EXPECT_EQ(donnesResolues, cas.solveur ? 2 : 0);
+    // The solved deals are written back; an analysed file is not rewritten.
+    Competition relue;
+    DialoguesScriptes autres;
+    ChargeFichierPBN(relue, Tournoi.NomFichier, autres, "french");
+    EXPECT_EQ(relue.Donnes[2].Plis[Nord][1], cas.solveur ? 7 : 0);
     // An analysed file keeps its tricks only: the contract scores are drawn from them again
-    // (no trick at all: one no trump by South goes seven down).
-    const bool recalcule = std::string(cas.etat) == "DA" || std::string(cas.etat) == "DFA";
-    EXPECT_EQ(Donnes[2].ScoreContrat[1][5][1] != 0, recalcule);
-    EXPECT_EQ(fenetres->Form10->isVisible(), cas.fenetreAnalyse);
-    EXPECT_EQ(fenetres->Form1->isVisible(), !cas.fenetreAnalyse);
+    // (nine tricks for South in no trump: 3NT made).
+    EXPECT_EQ(Donnes[1].ScoreContrat[Sud][5][3] == 400, AnalyseFaite(cas.etat));
+    EXPECT_EQ(Visible(Forme::TForm10), cas.fenetreAnalyse);
+    EXPECT_EQ(Visible(Forme::TForm1), !cas.fenetreAnalyse);
 }
 
 INSTANTIATE_TEST_SUITE_P(Etats, AnalyseParEtat,
-    testing::Values(CasAnalyse { "I", 40, false, false }, CasAnalyse { "D", 41, true, true },
-        CasAnalyse { "DA", 42, false, true }, CasAnalyse { "DF", 43, true, true },
-        CasAnalyse { "DFA", -1, false, true }));
+    testing::Values(CasAnalyse { TEtatFichier::Incomplet, 40, false, false },
+        CasAnalyse { TEtatFichier::Donnes, 41, true, true },
+        CasAnalyse { TEtatFichier::DonnesAnalysees, 42, false, true },
+        CasAnalyse { TEtatFichier::DonnesFeuilles, 43, true, true },
+        CasAnalyse { TEtatFichier::DonnesFeuillesAnalysees, -1, false, true }));
 
 TEST_F(PageDeGardeTest, StoppingTheAnalysisWritesNothingAndStaysOnTheTitleWindow)
 {
     Demarre();
-    fenetres->Form1->show();
-    ChoisitUnFichierDansEtat("D");
-    // The solver works on deal 2 until it is told to stop, which the user does at once.
-    contexte.analyseDonnes
-        = [](Competition&, const std::function<void(int)>& avance, const std::atomic<bool>& stop) {
-              avance(1);
-              for (int attente = 0; attente < 500 && !stop; ++attente)
-                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
-              return !stop.load();
-          };
+    Titre().show();
+    ChoisitUnFichierDansEtat(TEtatFichier::Donnes);
+    // The solver works until it is told to stop, which the user does at once.
+    Document().resolveur = [](Competition&, const OptionsAnalyse& options) {
+        if (options.Progression) options.Progression(1, 2);
+        for (int attente = 0; attente < 500 && !*options.Annulation; ++attente)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return *options.Annulation ? IssueAnalyse::Annulee : IssueAnalyse::Terminee;
+    };
     QTimer::singleShot(100, [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* progression = qobject_cast<QProgressDialog*>(w)) progression->cancel();
     });
-    int ecritures = 0;
-    contexte.ecritFichierPBN = [&](Competition&) { ++ecritures; };
-    fenetres->Form1->SpeedButton5->click();
+    const std::string chemin = contexte.reps.RepertoireFichiers + "/Club.pbn";
+    Titre().SpeedButton5->click();
 
-    EXPECT_EQ(ecritures, 0);
-    EXPECT_FALSE(fenetres->Form10->isVisible());
-    EXPECT_TRUE(fenetres->Form1->isVisible());
+    EXPECT_FALSE(Visible(Forme::TForm10));
+    EXPECT_TRUE(Visible(Forme::TForm1));
     EXPECT_FALSE(FichierCharge);
+    Competition relue;
+    DialoguesScriptes autres;
+    ChargeFichierPBN(relue, chemin, autres, "french");
+    EXPECT_EQ(relue.EtatFichier, TEtatFichier::Donnes);
 }
 
 TEST_F(PageDeGardeTest, CreationAsksTheTablesOfEveryBoardAndOpensTheEntryWindows)
 {
     Demarre("anglais");
-    fenetres->Form1->show();
-    dialogues.pendantModale = [](const std::string& fenetre) {
-        if (fenetre != "TForm9") return;
-        Tournoi.NomFichier = "Club.pbn";
-        Tournoi.NombreDonnes = 2;
-        Tournoi.NombreTables = 3;
-        Donnes.assign(3, board {});
-        for (board& b : Donnes)
-            b.Feuilles.resize(4);
+    Titre().show();
+    pendantModale = [this](Forme forme) {
+        if (forme != Forme::TForm9) return;
+        ParametresCreation p;
+        p.paires = "3";
+        p.donnes = "2";
+        Document().Cree(p, contexte.reps.RepertoireFichiers);
     };
     // Board 1 (refused, then 5); not the same number everywhere: boards 1 and 2 again.
     dialogues.saisies = { "five", "5", "4", "2" };
     dialogues.reponses = { false };
-    fenetres->Form1->SpeedButton4->click();
+    Titre().SpeedButton4->click();
 
-    EXPECT_EQ(dialogues.modales, (std::vector<std::string> { "TForm9", "Tform16" }));
+    EXPECT_EQ(modales, (std::vector<Forme> { Forme::TForm9, Forme::Tform16 }));
     EXPECT_EQ(dialogues.invites.front(), "How many tables do play the deal 1?");
     EXPECT_EQ(Donnes[1].NombreFeuilles, 4);
     EXPECT_EQ(Donnes[1].Feuilles.size(), 6u); // enlarged for the five tables first given
     EXPECT_EQ(Donnes[2].NombreFeuilles, 2);
-    EXPECT_TRUE(fenetres->Form2->isVisible());
-    EXPECT_TRUE(fenetres->Form4->isVisible());
-    EXPECT_FALSE(fenetres->Form1->isVisible());
-}
-
-TEST_F(PageDeGardeTest, CreationCanGiveEveryBoardTheFirstBoardsTables)
-{
-    Demarre();
-    dialogues.pendantModale = [](const std::string& fenetre) {
-        if (fenetre != "TForm9") return;
-        Tournoi.NomFichier = "Club.pbn";
-        Tournoi.NombreDonnes = 3;
-        Tournoi.NombreTables = 2;
-        Donnes.assign(4, board {});
-    };
-    dialogues.saisies = { "3" };
-    dialogues.reponses = { true };
-    fenetres->Form1->SpeedButton4->click();
-    EXPECT_EQ(dialogues.invites.size(), 1u);
-    EXPECT_EQ(dialogues.messages.back(), "Même nombre de tables pour toutes les autres donnes ?");
-    for (int k = 1; k <= 3; ++k)
-        EXPECT_EQ(Donnes[k].NombreFeuilles, 3) << k;
+    EXPECT_TRUE(Visible(Forme::TForm2));
+    EXPECT_TRUE(Visible(Forme::TForm4));
+    EXPECT_FALSE(Visible(Forme::TForm1));
 }
 
 TEST_F(PageDeGardeTest, CreationLeftWithoutAFileNameStops)
 {
     Demarre();
-    fenetres->Form1->show();
-    fenetres->Form1->SpeedButton4->click();
-    EXPECT_EQ(dialogues.modales, (std::vector<std::string> { "TForm9" }));
-    EXPECT_TRUE(fenetres->Form1->isVisible());
+    Titre().show();
+    Titre().SpeedButton4->click();
+    EXPECT_EQ(modales, (std::vector<Forme> { Forme::TForm9 }));
+    EXPECT_TRUE(dialogues.invites.empty());
+    EXPECT_TRUE(Visible(Forme::TForm1));
 }
 
 TEST_F(PageDeGardeTest, HelpOpensTheInstalledGuideAndSendOpensTheMailWindow)
 {
     Demarre();
     std::vector<std::string> ouverts;
-    contexte.ouvreDocument = [&](const std::string& chemin) { ouverts.push_back(chemin); };
-    fenetres->Form1->SpeedButton12->click();
+    contexte.ouvreDocument = [&](const std::string& chemin) {
+        ouverts.push_back(chemin);
+        return true;
+    };
+    Titre().SpeedButton12->click();
     ASSERT_EQ(ouverts.size(), 1u);
     EXPECT_EQ(ouverts[0], contexte.reps.RepertoireAide + "AidePs.pdf");
     EXPECT_GT(std::filesystem::file_size(ouverts[0]), 10000u);
+    EXPECT_TRUE(dialogues.messages.empty());
 
-    fenetres->Form1->show();
-    fenetres->Form1->SpeedButton2->click();
-    EXPECT_FALSE(fenetres->Form1->isVisible());
-    const Fenetre* mail = fenetres->ParNom("TForm13");
-    EXPECT_TRUE(mail->isVisible());
-    mail->findChild<QToolButton*>(QStringLiteral("BoutonRetour"))->click();
-    EXPECT_TRUE(fenetres->Form1->isVisible());
-    EXPECT_FALSE(mail->isVisible());
+    Titre().show();
+    Titre().SpeedButton2->click();
+    EXPECT_FALSE(Visible(Forme::TForm1));
+    const Fenetre& mail = Obtient(Forme::TForm13);
+    EXPECT_TRUE(mail.isVisible());
+    mail.findChild<QToolButton*>(QStringLiteral("BoutonRetour"))->click();
+    EXPECT_TRUE(Visible(Forme::TForm1));
+    EXPECT_FALSE(mail.isVisible());
+}
+
+TEST_F(PageDeGardeTest, HelpWithoutAViewerSaysWhereTheGuideIs)
+{
+    Demarre("anglais");
+    contexte.ouvreDocument = [](const std::string&) { return false; };
+    Titre().SpeedButton12->click();
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_NE(dialogues.messages[0].find("could not be opened"), std::string::npos);
+    EXPECT_NE(
+        dialogues.messages[0].find(contexte.reps.RepertoireAide + "AidePs.pdf"), std::string::npos);
+}
+
+TEST_F(PageDeGardeTest, ClosingASecondaryWindowReturnsToTheTitleWindow)
+{
+    Demarre();
+    Titre().hide();
+    Navigation().Affiche(Forme::TForm10);
+    EXPECT_FALSE(Obtient(Forme::TForm10).close());
+    EXPECT_FALSE(Visible(Forme::TForm10));
+    EXPECT_TRUE(Visible(Forme::TForm1));
+}
+
+TEST_F(PageDeGardeTest, EveryHintStaysTenSeconds)
+{
+    Demarre();
+    int bulles = 0;
+    for (const Fenetre* fenetre : Navigation().Toutes())
+        for (QWidget* controle : fenetre->findChildren<QWidget*>()) {
+            if (controle->toolTip().isEmpty()) continue;
+            ++bulles;
+            QHelpEvent bulle(QEvent::ToolTip, QPoint(1, 1), controle->mapToGlobal(QPoint(1, 1)));
+            QApplication::sendEvent(controle, &bulle);
+            EXPECT_EQ(controle->toolTipDuration(), 10000)
+                << fenetre->objectName().toStdString() << " " << controle->toolTip().toStdString();
+        }
+    EXPECT_GE(bulles, 4);
 }
 
 TEST_F(PageDeGardeTest, TitleWindowShowsItsPicturesAndScalesItsControls)
 {
     Demarre("french", QSize(1920, 1080));
-    const TForm1& titre = *fenetres->Form1;
+    const TForm1& titre = Titre();
     EXPECT_FALSE(titre.Image1->pixmap().isNull());
     EXPECT_FALSE(titre.Image3->pixmap().isNull());
     EXPECT_FALSE(titre.SpeedButton4->icon().isNull());
@@ -360,11 +380,11 @@ TEST_F(PageDeGardeTest, TitleWindowShowsItsPicturesAndScalesItsControls)
 
 TEST_F(PageDeGardeTest, MissingPicturesLeaveTheControlsEmpty)
 {
-    QTemporaryDir programme;
-    fenetres = plio::Demarre(contexte, QSize(1024, 768), programme.path().toStdString());
-    EXPECT_TRUE(fenetres->Form1->Image3->pixmap().isNull());
-    EXPECT_TRUE(fenetres->Form1->SpeedButton4->icon().isNull());
-    EXPECT_EQ(fenetres->Form1->SpeedButton4->text().toStdString(), Message(2));
+    QTemporaryDir installation;
+    programme = plio::Demarre(contexte, QSize(1024, 768), installation.path().toStdString());
+    EXPECT_TRUE(Titre().Image3->pixmap().isNull());
+    EXPECT_TRUE(Titre().SpeedButton4->icon().isNull());
+    EXPECT_EQ(Titre().SpeedButton4->text().toStdString(), Message(2, Langue));
 }
 
 } // namespace

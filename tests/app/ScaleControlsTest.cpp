@@ -1,7 +1,7 @@
-#include "app/ui/ScaleControls.h"
+#include "app/ui/shell/ScaleControls.h"
 
-#include "app/ui/Image.h"
-#include "app/ui/NLabel.h"
+#include "app/ui/shell/Image.h"
+#include "app/ui/shell/NLabel.h"
 
 #include <QLabel>
 #include <QPushButton>

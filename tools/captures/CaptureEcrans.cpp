@@ -1,21 +1,19 @@
 // Renders every window of the program, in both languages, for a 1024 x 768 and a 1920 x 1080
-// screen, to PNG files, without a display: anyone can look at the windows this way.
+// screen, to PNG files, without a display: anyone can look at the windows this way. Each window
+// is rendered in its first state, then in the states its subsystem's scenes set up.
 //
-// Usage: plioscope-captures <output folder> [installation folder]
-// The files are named <width>x<height>_<language>_<form>.png.
-#include "app/Demarrage.h"
-#include "app/ui/AfficheRepertoire.h"
-#include "app/ui/FeedbackMail.h"
-#include "app/ui/Fenetre.h"
-#include "app/ui/Fenetres.h"
+// Usage: plioscope-captures OUTDIR [--file FILE.pbn] [--installation FOLDER]
+// The files are named <width>x<height>_<language>_<form>[_<state>].png.
+#include "Scenes.h"
+
+#include "app/ui/shell/Fenetre.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #ifndef PLIO_INSTALLATION_DIR
@@ -32,21 +30,46 @@ void Attend(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+std::vector<plio::captures::Scene> ToutesLesScenes()
+{
+    using namespace plio::captures;
+    std::vector<Scene> scenes;
+    for (auto&& liste :
+        { ScenesCoquille(), ScenesSaisie(), ScenesTournoi(), ScenesAnalyseDonne(), ScenesMail() })
+        scenes.insert(scenes.end(), liste.begin(), liste.end());
+    return scenes;
+}
+
+int Usage(const char* programme)
+{
+    std::fprintf(stderr, "usage: %s OUTDIR [--file FILE.pbn] [--installation FOLDER]\n", programme);
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s <output folder> [installation folder]\n", argv[0]);
-        return 2;
+    if (argc < 2) return Usage(argv[0]);
+    std::string installation = PLIO_INSTALLATION_DIR;
+    std::string fichier;
+    for (int i = 2; i < argc; i += 2) {
+        if (i + 1 >= argc) return Usage(argv[0]);
+        if (std::strcmp(argv[i], "--file") == 0)
+            fichier
+                = QFileInfo(QString::fromLocal8Bit(argv[i + 1])).absoluteFilePath().toStdString();
+        else if (std::strcmp(argv[i], "--installation") == 0)
+            installation = argv[i + 1];
+        else
+            return Usage(argv[0]);
     }
     const QDir sortie(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(sortie.path());
-    const std::string installation = argc == 3 ? argv[2] : PLIO_INSTALLATION_DIR;
 
     int images = 0;
+    bool echec = false;
     for (const QSize ecran : { QSize(1024, 768), QSize(1920, 1080) })
         for (const char* langue : { "french", "anglais" }) {
             // A data folder of its own, whose language file chooses the language.
@@ -59,28 +82,27 @@ int main(int argc, char** argv)
 
             plio::DialoguesScriptes dialogues;
             plio::Contexte contexte(dialogues);
-            const auto fenetres = plio::Demarre(contexte, ecran, installation);
-            // The chooser is shown on the competition folder holding one competition file.
-            std::ofstream(contexte.reps.RepertoireFichiers + "/Club_Exemple.pbn") << "% PBN 2.1\n";
-            fenetres->Form5->Prepare(contexte.reps.RepertoireFichiers, true);
-            fenetres->Form5->SelectionneFichier(QStringLiteral("Club_Exemple.pbn"));
-            Attend(300); // the folder tree is read in the background
-            // The feedback window as after a sending.
-            fenetres->Form7->Label1->setText(
-                QString::fromUtf8(std::string_view(langue) == "french" ? "Le fichier a été envoyé"
-                                                                       : "The file has been sent"));
-            for (plio::Fenetre* fenetre : fenetres->Toutes()) {
-                const QString nom = QStringLiteral("%1x%2_%3_%4.png")
+            plio::Programme programme = plio::Demarre(contexte, ecran, installation);
+            // Nobody answers a modal window during the run.
+            programme.navigateur->boucleModale = [](plio::Forme) {};
+            plio::captures::Prise prise { contexte, programme, langue, fichier, {}, Attend };
+            prise.enregistre = [&](plio::Fenetre& fenetre, const std::string& suffixe) {
+                const QString nom = QStringLiteral("%1x%2_%3_%4%5.png")
                                         .arg(ecran.width())
                                         .arg(ecran.height())
-                                        .arg(QString::fromLatin1(langue), fenetre->objectName());
-                if (!fenetre->grab().save(sortie.filePath(nom))) {
+                                        .arg(QString::fromLatin1(langue), fenetre.objectName(),
+                                            QString::fromStdString(suffixe));
+                if (!fenetre.grab().save(sortie.filePath(nom))) {
                     std::fprintf(stderr, "could not write %s\n", qPrintable(nom));
-                    return 1;
+                    echec = true;
                 }
                 ++images;
-            }
+            };
+            for (plio::Fenetre* fenetre : programme.navigateur->Toutes())
+                prise.enregistre(*fenetre, "");
+            for (const auto& scene : ToutesLesScenes())
+                scene(prise);
         }
     std::printf("%d windows rendered into %s\n", images, qPrintable(sortie.path()));
-    return 0;
+    return echec ? 1 : 0;
 }

@@ -1,0 +1,19 @@
+// The program's message boxes, input boxes and questions, on Qt widgets.
+#pragma once
+
+#include "model/Dialogues.h"
+
+namespace plio {
+
+class DialoguesQt final : public Dialogues {
+public:
+    void AfficheMessage(const std::string& texte) override;
+    std::optional<std::string> Saisie(
+        const std::string& titre, const std::string& invite, const std::string& defaut) override;
+    std::optional<int> SaisieEntier(
+        const std::string& titre, const std::string& invite, int defaut) override;
+    bool Question(const std::string& texte) override;
+    Reponse QuestionOuiNonAnnuler(const std::string& texte) override;
+};
+
+} // namespace plio
