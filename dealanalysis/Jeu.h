@@ -4,6 +4,7 @@
 
 #include "model/DonneAleatoire.h"
 #include "solver/ParametresSolveur.h"
+#include "solver/PositionSolveur.h" // MemeCamp
 
 #include <array>
 
@@ -21,11 +22,6 @@ struct CarteJouee {
 inline int CodeCarte(int couleur, int rang)
 {
     return (couleur - 1) * 13 + rang;
-}
-
-inline bool MemeCamp(int siegeA, int siegeB)
-{
-    return (siegeA + siegeB) % 2 == 0;
 }
 
 struct EtatJeu {
