@@ -97,7 +97,7 @@ protected:
         EXPECT_EQ(Fenetre().SignalTapis, image) << "card " << avant + 1;
         EXPECT_FALSE(Fenetre().Label35->isHidden());
         EXPECT_EQ(Fenetre().Label35->text().toStdString(),
-            perte == 0     ? "Carte correcte"
+            perte == 0       ? "Carte correcte"
                 : perte == 1 ? "Carte incorrecte qui donne une levée"
                              : "Carte incorrecte qui donne " + std::to_string(perte) + " levées");
         // While the next position is solved, no card can be played.
@@ -118,6 +118,12 @@ protected:
         return lignes;
     }
 
+    // A caption as read, whatever line it was cut into to fit its button.
+    static std::string SurUneLigne(const QToolButton* bouton)
+    {
+        return bouton->text().replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString();
+    }
+
     std::vector<std::string> sons;
 };
 
@@ -132,14 +138,15 @@ TEST_F(AnalyseDonneTest, ValidationShowsTheContractAndTheForecast)
         "Vous devez d'abord choisir un contrat et un déclarant dans le cadre jaune");
 
     Valide(19, Sud);
-    EXPECT_EQ(Fenetre().SpeedButton40->text().toStdString(), "Contrat validé : 4P par Sud");
+    EXPECT_EQ(SurUneLigne(Fenetre().SpeedButton40), "Contrat validé : 4P par Sud");
     Attend();
     EXPECT_TRUE(Fenetre().Label4->text().startsWith(QStringLiteral("Nord-Sud feront ")));
     EXPECT_EQ(Fenetre().Partie()->NombreResolutions(), 1);
 
     // The contract cannot change during play.
     Fenetre().BoutonsContrat[15]->click();
-    EXPECT_EQ(dialogues.messages.back(), "Vous devez d'abord initialiser avant de modifier le contrat");
+    EXPECT_EQ(
+        dialogues.messages.back(), "Vous devez d'abord initialiser avant de modifier le contrat");
     EXPECT_TRUE(Fenetre().BoutonsContrat[19]->isChecked());
     EXPECT_FALSE(Fenetre().BoutonsContrat[15]->isChecked());
 }
@@ -366,9 +373,9 @@ TEST_F(AnalyseDonneTest, EveryTextFollowsTheLanguage)
     Attend();
     Langue = "anglais";
     Navigation().FaitLangue();
-    EXPECT_EQ(Fenetre().SpeedButton40->text().toStdString(), "Contract validated : 3NT by West");
+    EXPECT_EQ(SurUneLigne(Fenetre().SpeedButton40), "Contract validated : 3NT by West");
     EXPECT_TRUE(Fenetre().Label4->text().startsWith(QStringLiteral("East-West will make ")));
-    EXPECT_EQ(Fenetre().SpeedButton45->text().toStdString(), "Assess the contract with unknown defence");
+    EXPECT_EQ(SurUneLigne(Fenetre().SpeedButton45), "Assess the contract with unknown defence");
     EXPECT_EQ(Fenetre().BoutonsDeclarant[Ouest]->text().toStdString(), "W");
     EXPECT_EQ(Fenetre().BoutonsContrat[15]->text().toStdString(), "3NT");
 }

@@ -3,10 +3,12 @@
 #include "app/ui/dealanalysis/AfficheMainsAlea.h"
 #include "app/ui/dealanalysis/AnalyseDonne.h"
 #include "app/ui/dealanalysis/Cartes.h"
+#include "solver/AnalyseCompetition.h"
 #include "solver/ServicesSolveur.h"
 
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <memory>
 
 namespace plio::captures {
 
@@ -23,6 +25,9 @@ TForm11& OuvreLaDonne(Prise& p)
         b.Vulnerabilite = "NS";
         b.Couleurs = *LitMains(Jeu);
         b.DonneValide = true;
+        // The tricks table comes from the deal's analysis.
+        auto solveur = std::make_unique<SolveurDoubleMort>();
+        AnalyseUneDonne(*solveur, b);
         c.Donnes = { board {}, b };
         c.Tournoi.NombreDonnes = 1;
     });
@@ -91,7 +96,8 @@ std::vector<Scene> ScenesAnalyseDonne()
             auto& liste = static_cast<TForm12&>(p.programme.navigateur->Obtient(Forme::TForm12));
             QStringList lignes;
             for (std::size_t i = 1; i < f.Echantillon().Echantillon.size(); ++i)
-                lignes << QString::fromStdString(LigneEchantillon(f.Echantillon().Echantillon[i], p.langue));
+                lignes << QString::fromStdString(
+                    LigneEchantillon(f.Echantillon().Echantillon[i], p.langue));
             liste.Memo1->setPlainText(lignes.join(QLatin1Char('\n')));
             p.enregistre(liste, "_echantillon");
         },

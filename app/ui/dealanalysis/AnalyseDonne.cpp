@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QAudioOutput>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMediaPlayer>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -18,8 +19,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <chrono>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 
 namespace plio {
 
@@ -90,16 +91,28 @@ const QColor NonVulnerable(0x00, 0x66, 0x00);
 struct Zone {
     int x, y, l, h;
 };
-constexpr Zone ZonesMains[5]
-    = { {}, { 496, 428, 260, 196 }, { 240, 220, 260, 196 }, { 496, 8, 260, 196 },
-          { 752, 220, 260, 196 } };
+constexpr Zone ZonesMains[5] = { {}, { 496, 428, 260, 196 }, { 240, 220, 260, 196 },
+    { 496, 8, 260, 196 }, { 752, 220, 260, 196 } };
+
+// A caption too wide for its button goes on two lines, cut at the space nearest the middle.
+QString Ajuste(const QToolButton* bouton, const QString& texte)
+{
+    const QFontMetrics mesure(bouton->font());
+    if (mesure.horizontalAdvance(texte) <= bouton->width() - 8) return texte;
+    int coupe = -1;
+    for (int i = 0; i < texte.size(); ++i)
+        if (texte[i] == QLatin1Char(' ')
+            && (coupe < 0 || std::abs(i - texte.size() / 2) < std::abs(coupe - texte.size() / 2)))
+            coupe = i;
+    if (coupe < 0) return texte;
+    return texte.left(coupe) + QLatin1Char('\n') + texte.mid(coupe + 1);
+}
 
 } // namespace
 
 TForm11::TForm11(Contexte& c)
     : Fenetre(c, "TForm11")
-    , generateur(static_cast<unsigned>(
-          std::chrono::steady_clock::now().time_since_epoch().count()))
+    , generateur(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()))
 {
     DimensionneFenetre(LargeurConception, HauteurConception);
     FondDeFenetre(QColor(0xDD, 0xE8, 0xDD));
@@ -139,9 +152,16 @@ TForm11::TForm11(Contexte& c)
     // The tricks table of the deal.
     for (int ligne = 0; ligne < 6; ++ligne)
         for (int colonne = 0; colonne < 5; ++colonne) {
-            auto* case_ = new QToolButton(this);
-            case_->setEnabled(ligne > 0 && colonne > 0);
-            case_->setFont(Police(12, ligne == 0 || colonne == 0));
+            auto* case_ = new QLabel(this);
+            const bool entete = ligne == 0 || colonne == 0;
+            case_->setFont(Police(ligne + colonne == 0 ? 10 : 12, entete));
+            case_->setAlignment(Qt::AlignCenter);
+            case_->setFrameShape(QFrame::Panel);
+            case_->setFrameShadow(entete ? QFrame::Raised : QFrame::Sunken);
+            case_->setAutoFillBackground(true);
+            QPalette fond = case_->palette();
+            fond.setColor(QPalette::Window, entete ? QColor(0xC8, 0xD8, 0xE8) : Qt::white);
+            case_->setPalette(fond);
             Place(case_, 8 + colonne * 44, 358 + ligne * 24, 43, 23);
             TablePlis[static_cast<std::size_t>(ligne * 5 + colonne)] = case_;
         }
@@ -149,14 +169,14 @@ TForm11::TForm11(Contexte& c)
     // Estimation on random deals.
     const auto boutonTexte = [this](int x, int y, int l, int h) {
         auto* bouton = new QToolButton(this);
-        bouton->setFont(Police(12, true));
+        bouton->setFont(Police(11, true));
         bouton->setToolButtonStyle(Qt::ToolButtonTextOnly);
         Place(bouton, x, y, l, h);
         return bouton;
     };
-    SpeedButton44 = boutonTexte(8, 508, 220, 34);
-    SpeedButton45 = boutonTexte(8, 546, 220, 34);
-    SpeedButton106 = boutonTexte(8, 584, 220, 34);
+    SpeedButton44 = boutonTexte(8, 506, 220, 36);
+    SpeedButton45 = boutonTexte(8, 545, 220, 36);
+    SpeedButton106 = boutonTexte(8, 584, 220, 36);
     connect(SpeedButton44, &QToolButton::clicked, this, [this] { SpeedButton44Click(); });
     connect(SpeedButton45, &QToolButton::clicked, this, [this] { SpeedButton45Click(); });
     connect(SpeedButton106, &QToolButton::clicked, this, [this] { SpeedButton106Click(); });
@@ -187,7 +207,7 @@ TForm11::TForm11(Contexte& c)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignCenter);
-    Place(Image1, 602, 294, 48, 48);
+    Place(Image1, 508, 216, 48, 48);
 
     Label4 = new QLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));
@@ -211,17 +231,17 @@ TForm11::TForm11(Contexte& c)
     Place(Panel10, 764, 430, 252, 50);
     Panel28 = new QLabel(this);
     Panel28->setObjectName(QStringLiteral("Panel28"));
-    Panel28->setFont(Police(11));
+    Panel28->setFont(Police(9));
     Panel28->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Place(Panel28, 764, 484, 252, 90);
 
     // The card play commands.
-    SpeedButton41 = boutonTexte(240, 632, 104, 36);
-    SpeedButton98 = boutonTexte(348, 632, 104, 36);
-    SpeedButton108 = boutonTexte(456, 632, 96, 36);
-    SpeedButton109 = boutonTexte(556, 632, 96, 36);
-    SpeedButton113 = boutonTexte(556, 632, 96, 36);
-    SpeedButton112 = boutonTexte(656, 632, 100, 36);
+    SpeedButton41 = boutonTexte(240, 632, 150, 36);
+    SpeedButton98 = boutonTexte(395, 632, 150, 36);
+    SpeedButton108 = boutonTexte(550, 632, 150, 36);
+    SpeedButton109 = boutonTexte(705, 632, 150, 36);
+    SpeedButton113 = boutonTexte(705, 632, 150, 36);
+    SpeedButton112 = boutonTexte(860, 632, 150, 36);
     connect(SpeedButton41, &QToolButton::clicked, this, [this] { SpeedButton41Click(); });
     connect(SpeedButton98, &QToolButton::clicked, this, [this] { SpeedButton98Click(); });
     connect(SpeedButton108, &QToolButton::clicked, this, [this] { SpeedButton108Click(); });
@@ -311,14 +331,16 @@ void TForm11::FaitLangue()
     for (int siege = 1; siege <= 4; ++siege)
         BoutonsDeclarant[siege]->setText(QString(QChar(sieges[siege - 1])));
     if (ContratEnJeu)
-        SpeedButton40->setText(VersQt(TexteContratValide(CodeContratJeu, Declarant, Langue)));
+        SpeedButton40->setText(
+            Ajuste(SpeedButton40, VersQt(TexteContratValide(CodeContratJeu, Declarant, Langue))));
     else
-        SpeedButton40->setText(Texte(CodeContratJeu && Declarant ? Validez : LegendesCommunes::Valider));
+        SpeedButton40->setText(
+            Texte(CodeContratJeu && Declarant ? Validez : LegendesCommunes::Valider));
     SpeedButton40->setToolTip(Texte(BulleValidation));
-    SpeedButton44->setText(Texte(TailleEchantillonTexte));
-    SpeedButton45->setText(Texte(Estimer));
+    SpeedButton44->setText(Ajuste(SpeedButton44, Texte(TailleEchantillonTexte)));
+    SpeedButton45->setText(Ajuste(SpeedButton45, Texte(Estimer)));
     SpeedButton45->setToolTip(Texte(BulleEstimer));
-    SpeedButton106->setText(Texte(VoirDonnes));
+    SpeedButton106->setText(Ajuste(SpeedButton106, Texte(VoirDonnes)));
     SpeedButton42->setText(Texte(Initialiser));
     SpeedButton42->setToolTip(Texte(BulleInitialiser));
     SpeedButton110->setText(Texte(LegendesCommunes::Retour));
@@ -343,7 +365,8 @@ void TForm11::FaitLangue()
     AfficheTapis();
     AfficheLevees();
     RestaureTextes();
-    if (EchantillonPret) Label1->setText(VersQt(LigneResultatEstimation(PaintBox1->Barres(), Langue)));
+    if (EchantillonPret)
+        Label1->setText(VersQt(LigneResultatEstimation(PaintBox1->Barres(), Langue)));
 }
 
 void TForm11::AnalyseLaDonne(int d)
@@ -420,9 +443,8 @@ void TForm11::AfficheTablePlis()
                 ? Texte(LegendesCommunes::SansAtout)
                 : QString(QChar(couleurs[strain - 1])));
         for (int colonne = 1; colonne <= 4; ++colonne)
-            TablePlis[static_cast<std::size_t>(ligne * 5 + colonne)]->setText(analysee
-                    ? QString::number(donne.Plis[SiegesTable[colonne]][strain])
-                    : QString());
+            TablePlis[static_cast<std::size_t>(ligne * 5 + colonne)]->setText(
+                analysee ? QString::number(donne.Plis[SiegesTable[colonne]][strain]) : QString());
     }
 }
 
@@ -438,7 +460,8 @@ void TForm11::AfficheMain(int siege)
     const TfutursPlis* noeud = partie ? partie->NoeudCourant() : nullptr;
     if (MontrerCorrectes && noeud && noeud->Joueur == siege) correctes = partie->CartesCorrectes();
     const auto& main = partie ? partie->Etat().CartesEnMain[siege] : donne.Couleurs[siege];
-    Panneaux[siege]->AfficheMain(main, DossierCartes(), correctes, HauteurCarte(), Texte(BulleCarteMain));
+    Panneaux[siege]->AfficheMain(
+        main, DossierCartes(), correctes, HauteurCarte(), Texte(BulleCarteMain));
 }
 
 void TForm11::MontreCartesCorrectes()
@@ -493,7 +516,8 @@ void TForm11::SpeedButton40Click()
     Panel5->Vide();
     AfficheSignal("sensTapis.bmp", 0);
     ContratEnJeu = true;
-    SpeedButton40->setText(VersQt(TexteContratValide(CodeContratJeu, Declarant, Langue)));
+    SpeedButton40->setText(
+        Ajuste(SpeedButton40, VersQt(TexteContratValide(CodeContratJeu, Declarant, Langue))));
     AfficheMains();
     AfficheLevees();
     ResoutSiNecessaire();
@@ -566,7 +590,8 @@ void TForm11::JoueSonVerdict(const Verdict& verdict)
     // Every judgement sound is drawn afresh from the clock.
     std::mt19937 tirage(static_cast<unsigned>(generateur()));
     if (const auto son = ChoisitSon(verdict.Perte, verdict.Ratio, tirage)) {
-        const FichierSon fichier = TrouveFichierSon(contexte.reps.RepertoireApplication, *son, Langue);
+        const FichierSon fichier
+            = TrouveFichierSon(contexte.reps.RepertoireApplication, *son, Langue);
         if (fichier.Chemin.empty())
             contexte.dialogues.AfficheMessage(fichier.Message);
         else if (joueSon)
@@ -577,16 +602,17 @@ void TForm11::JoueSonVerdict(const Verdict& verdict)
 void TForm11::JoueSonFichier(const std::string& son)
 {
     // The computer's card: no check that the file is there.
-    if (joueSon) joueSon((std::filesystem::path(contexte.reps.RepertoireApplication) / son).string());
+    if (joueSon)
+        joueSon((std::filesystem::path(contexte.reps.RepertoireApplication) / son).string());
 }
 
 void TForm11::AfficheSignal(const std::string& image, int siege)
 {
     SignalTapis = image;
     Image1->setPixmap(Glyphe(image.c_str()));
-    // Next to the hand that played, at rest in the middle of the table.
-    static constexpr int Places[5][2] = { { 602, 294 }, { 448, 560 }, { 300, 168 }, { 448, 40 },
-        { 900, 168 } };
+    // Next to the hand that played, at rest in a corner of the table.
+    static constexpr int Places[5][2]
+        = { { 508, 216 }, { 448, 560 }, { 300, 168 }, { 448, 40 }, { 900, 168 } };
     Place(Image1, Places[siege][0], Places[siege][1], 48, 48);
     Image1->raise();
 }
@@ -628,13 +654,14 @@ void TForm11::AfficheLevees()
         for (int pli = 1; pli <= etat.NbCartesJouees / 4; ++pli) {
             const bool gagne = MemeCamp(etat.GagnantsPlis[pli], Declarant);
             const QPixmap& dos = gagne ? debout : couche;
-            const QPixmap petit = dos.scaledToHeight(gagne ? Panel10->height() - 4 : (Panel10->height() - 4) * 7 / 10);
+            const QPixmap petit = dos.scaledToHeight(
+                gagne ? Panel10->height() - 4 : (Panel10->height() - 4) * 7 / 10);
             p.drawPixmap((pli - 1) * pas, Panel10->height() - petit.height() - 2, petit);
         }
     }
     Panel10->setPixmap(dessin);
     // Every card played: one column per trick, one row per place in the trick.
-    QString html = QStringLiteral("<table cellspacing=0 cellpadding=1>");
+    QString html = QStringLiteral("<table cellspacing=0 cellpadding=0>");
     for (int place = 1; place <= 4; ++place) {
         html += QStringLiteral("<tr>");
         for (int pli = 1; pli <= 13; ++pli) {
@@ -642,7 +669,8 @@ void TForm11::AfficheLevees()
             QString texte;
             if (p <= etat.NbCartesJouees) {
                 const CarteJouee& c = etat.CartesJouees[static_cast<std::size_t>(p)];
-                static const char* const Symboles[] = { "", "&clubs;", "&diams;", "&hearts;", "&spades;" };
+                static const char* const Symboles[]
+                    = { "", "&clubs;", "&diams;", "&hearts;", "&spades;" };
                 const bool rouge = c.Couleur == 2 || c.Couleur == 3;
                 texte = QStringLiteral("<span style='color:%1'>%2</span>%3")
                             .arg(rouge ? QStringLiteral("#C00000") : QStringLiteral("black"))
@@ -651,7 +679,7 @@ void TForm11::AfficheLevees()
                 if (etat.NbCartesJouees >= pli * 4 && etat.PositionGagnante[pli] == place)
                     texte = QStringLiteral("<b><u>%1</u></b>").arg(texte);
             }
-            html += QStringLiteral("<td>%1</td>").arg(texte);
+            html += QStringLiteral("<td>%1&nbsp;</td>").arg(texte);
         }
         html += QStringLiteral("</tr>");
     }
@@ -679,8 +707,8 @@ void TForm11::RestaureTextes()
 
 void TForm11::AfficheResultat()
 {
-    const auto lignes = plio::AfficheResultat(PlisGagnes(partie->Etat(), Declarant), CodeContratJeu,
-        Declarant, VulnerabiliteJeu, Langue);
+    const auto lignes = plio::AfficheResultat(
+        PlisGagnes(partie->Etat(), Declarant), CodeContratJeu, Declarant, VulnerabiliteJeu, Langue);
     QStringList texte;
     for (const std::string& ligne : lignes)
         texte << VersQt(ligne);
@@ -709,7 +737,8 @@ void TForm11::RetourCarte(int tag)
 void TForm11::SpeedButton108Click()
 {
     if (!partie || partie->NbCartesJouees() == 0) return;
-    const CarteJouee& c = partie->Etat().CartesJouees[static_cast<std::size_t>(partie->NbCartesJouees())];
+    const CarteJouee& c
+        = partie->Etat().CartesJouees[static_cast<std::size_t>(partie->NbCartesJouees())];
     RetourCarte(c.Couleur * 100 + c.Rang);
 }
 

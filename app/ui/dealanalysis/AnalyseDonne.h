@@ -113,7 +113,7 @@ public:
     QToolButton* SpeedButton112;
     QToolButton* SpeedButton113;
     QToolButton* BoutonArret;
-    std::array<QToolButton*, 31> TablePlis {}; // 6 rows x 5 columns of the tricks table
+    std::array<QLabel*, 30> TablePlis {}; // 6 rows x 5 columns of the tricks table
     ZoneHistogramme* PaintBox1;
     QLabel* Label1;
     QProgressBar* ProgressBar1;

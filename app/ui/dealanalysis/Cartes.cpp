@@ -8,8 +8,7 @@
 
 namespace plio {
 
-ImageCarte::ImageCarte(
-    int t, const QString& dossierCartes, bool s, int hauteur, QWidget* parent)
+ImageCarte::ImageCarte(int t, const QString& dossierCartes, bool s, int hauteur, QWidget* parent)
     : QLabel(parent)
     , tag(t)
     , surlignee(s)
@@ -85,7 +84,7 @@ void PanneauMain::AfficheMain(const std::array<std::uint16_t, 5>& main,
             if (main[couleur] & MasqueRang[rang]) rangs.push_back(rang);
         const int n = static_cast<int>(rangs.size());
         const int place = width() - 2 * marge - largeurCarte;
-        const int pas = n > 1 ? std::min(largeurCarte * 2 / 5, place / (n - 1)) : 0;
+        const int pas = n > 1 ? std::min(largeurCarte / 2, place / (n - 1)) : 0;
         for (int i = 0; i < n; ++i) {
             const int tag = couleur * 100 + rangs[static_cast<std::size_t>(i)];
             const bool vue = std::find(surlignees.begin(), surlignees.end(),
@@ -135,8 +134,8 @@ void Tapis::PoseCarte(
     const int cx = (width() - l) / 2;
     const int cy = (height() - h) / 2;
     // Each card in front of its player: South at the bottom, West on the left ...
-    const QPoint places[5] = { {}, { cx, height() - h - 4 }, { 6, cy }, { cx, 4 },
-        { width() - l - 6, cy } };
+    const QPoint places[5]
+        = { {}, { cx, height() - h - 4 }, { 6, cy }, { cx, 4 }, { width() - l - 6, cy } };
     carte->move(places[siege]);
     carte->setToolTip(bulle);
     carte->clic = [this](int t) {

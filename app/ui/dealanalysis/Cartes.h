@@ -38,8 +38,7 @@ public:
     // Redraws the hand: one row per suit, spades on top and clubs at the bottom, the cards from
     // the ace down, spread evenly over the panel's width.
     void AfficheMain(const std::array<std::uint16_t, 5>& main, const QString& dossierCartes,
-        const std::vector<std::pair<int, int>>& surlignees, int hauteurCarte,
-        const QString& bulle);
+        const std::vector<std::pair<int, int>>& surlignees, int hauteurCarte, const QString& bulle);
     void Vide();
     void Colore(const QColor& couleur);
     std::vector<ImageCarte*> Cartes() const;

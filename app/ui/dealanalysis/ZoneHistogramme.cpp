@@ -27,8 +27,9 @@ void ZoneHistogramme::Efface()
 
 void ZoneHistogramme::Dispose()
 {
-    histogramme = echantillon.size() > 1 ? DessineHistogramme(echantillon, niveau, width(), height())
-                                         : Histogramme {};
+    histogramme = echantillon.size() > 1
+        ? DessineHistogramme(echantillon, niveau, width(), height())
+        : Histogramme {};
 }
 
 void ZoneHistogramme::resizeEvent(QResizeEvent*)
@@ -56,8 +57,8 @@ void ZoneHistogramme::paintEvent(QPaintEvent*)
         p.drawText(QRect(b.Gauche, b.Bas + 2, b.Largeur, height() - b.Bas - 2),
             Qt::AlignHCenter | Qt::AlignTop, QString::number(b.Plis));
         if (b.Nombre > 0)
-            p.drawText(QRect(b.Gauche, 0, b.Largeur, b.Haut - 1), Qt::AlignHCenter | Qt::AlignBottom,
-                QString::number(b.Nombre));
+            p.drawText(QRect(b.Gauche, 0, b.Largeur, b.Haut - 1),
+                Qt::AlignHCenter | Qt::AlignBottom, QString::number(b.Nombre));
     }
 }
 
