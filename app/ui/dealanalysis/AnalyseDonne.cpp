@@ -296,12 +296,13 @@ TForm11::TForm11(Contexte& c)
         lecteurSon->play();
     };
 
-    // The sound switch of the installation sets the button's first picture.
+    PrepareDonne();
+    // The sound switch of the installation sets the button's first picture (a missing switch
+    // file means no sound); each deal opened then starts with the sound on.
     QFile interrupteur(VersQt(contexte.reps.RepertoireSons) + QStringLiteral("Jeu/son.txt"));
     SonActif = interrupteur.open(QIODevice::ReadOnly)
         && interrupteur.readLine().trimmed() == QByteArrayLiteral("son");
     SpeedButton43->setIcon(Glyphe(SonActif ? "son.bmp" : "sonCoupe.bmp"));
-    PrepareDonne();
     FaitLangue();
 }
 

@@ -84,7 +84,7 @@ void PanneauMain::AfficheMain(const std::array<std::uint16_t, 5>& main,
             if (main[couleur] & MasqueRang[rang]) rangs.push_back(rang);
         const int n = static_cast<int>(rangs.size());
         const int place = width() - 2 * marge - largeurCarte;
-        const int pas = n > 1 ? std::min(largeurCarte / 2, place / (n - 1)) : 0;
+        const int pas = n > 1 ? std::min(largeurCarte * 7 / 10, place / (n - 1)) : 0;
         for (int i = 0; i < n; ++i) {
             const int tag = couleur * 100 + rangs[static_cast<std::size_t>(i)];
             const bool vue = std::find(surlignees.begin(), surlignees.end(),
