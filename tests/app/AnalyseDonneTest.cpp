@@ -166,7 +166,11 @@ TEST_F(AnalyseDonneTest, AWholeDealIsPlayedWithTheMouseEveryCardJudged)
     const int plis = PlisGagnes(Fenetre().Partie()->Etat(), Sud);
     EXPECT_EQ(Lignes(Fenetre().Memo11), AfficheResultat(plis, 15, Sud, "Personne", "french"));
     EXPECT_FALSE(Fenetre().Memo11->isHidden());
-    EXPECT_FALSE(sons.empty()) << "judgements have sounds";
+    ASSERT_FALSE(sons.empty()) << "judgements have sounds";
+    for (const std::string& son : sons)
+        EXPECT_TRUE(son.find("/Sons/Posit") != std::string::npos
+            || son.find("/Sons/Negat") != std::string::npos)
+            << son;
 }
 
 // Two diamonds by South: of West's 13 opening leads only the two small clubs keep the defence's
