@@ -3,11 +3,13 @@
 #include "cli/CommandeBench.h"
 #include "cli/CommandeCheck.h"
 #include "cli/CommandeJudge.h"
+#include "cli/CommandeNew.h"
 #include "cli/CommandeNormalise.h"
 #include "cli/CommandeQuality.h"
 #include "cli/CommandeRank.h"
 #include "cli/CommandeRoute.h"
 #include "cli/CommandeScore.h"
+#include "cli/CommandeSend.h"
 #include "cli/CommandeSolve.h"
 
 #include <CLI/CLI.hpp>
@@ -26,6 +28,8 @@ int main(int argc, char** argv)
     EnregistreCommandeRoute(app);
     EnregistreCommandeQuality(app);
     EnregistreCommandeJudge(app);
+    EnregistreCommandeSend(app);
+    EnregistreCommandeNew(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::RuntimeError& e) {
