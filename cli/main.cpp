@@ -2,6 +2,7 @@
 #include "cli/CommandeAnalyse.h"
 #include "cli/CommandeBench.h"
 #include "cli/CommandeCheck.h"
+#include "cli/CommandeJudge.h"
 #include "cli/CommandeNew.h"
 #include "cli/CommandeNormalise.h"
 #include "cli/CommandePublish.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     EnregistreCommandeRank(app);
     EnregistreCommandeRoute(app);
     EnregistreCommandeQuality(app);
+    EnregistreCommandeJudge(app);
     EnregistreCommandeSend(app);
     EnregistreCommandeNew(app);
     EnregistreCommandePublish(app);

@@ -10,7 +10,7 @@ PACKAGES=(
   libdds-dev
   clang libclang-rt-14-dev
   python3-aiosmtpd openssl
-  qt6-base-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth xdg-utils
+  qt6-base-dev qt6-multimedia-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth xdg-utils
   chromium python3-html5lib
 )
 

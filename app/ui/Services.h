@@ -5,6 +5,7 @@
 #include "mail/Courriel.h"
 
 #include <string>
+#include <vector>
 
 namespace plio {
 
@@ -55,6 +56,21 @@ class Aide {
 public:
     virtual ~Aide() = default;
     virtual void OuvreAide() = 0;
+};
+
+// The deal analysis window, opened on one deal of the competition.
+class AnalyseDeDonne {
+public:
+    virtual ~AnalyseDeDonne() = default;
+    // Prepares the window for deal d (1..NombreDonnes) and shows it.
+    virtual void AnalyseLaDonne(int d) = 0;
+};
+
+// The random deals window: the lines of the last estimation's sample, shown modally.
+class ListeDonnesAleatoires {
+public:
+    virtual ~ListeDonnesAleatoires() = default;
+    virtual void MontreEchantillon(const std::vector<std::string>& lignes) = 0;
 };
 
 } // namespace plio
