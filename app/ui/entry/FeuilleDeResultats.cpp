@@ -28,9 +28,9 @@ const QColor Entete(192, 220, 192);
 const QColor LigneImpaire(255, 255, 102);
 
 // Column widths, window position over the deal window and its tallest height, design pixels.
-constexpr int Largeurs[] = { 32, 32, 44, 28, 32, 32, 42, 42, 34, 34 };
-constexpr int Largeur = 368;
-constexpr int X = 648;
+constexpr int Largeurs[] = { 28, 28, 40, 24, 28, 30, 46, 46, 36, 36 };
+constexpr int Largeur = 376;
+constexpr int X = 640;
 constexpr int Y = 324;
 constexpr int HauteurMax = HauteurConception - Y;
 constexpr int HauteurLigne = 22;
@@ -71,7 +71,7 @@ TForm4::TForm4(Contexte& c)
         cellule->setBackground(r == 0 ? Entete : LigneImpaire);
         StringGrid2->setItem(r, 0, cellule);
     }
-    Place(StringGrid2, 240, 6, 120, 66);
+    Place(StringGrid2, 248, 6, 120, 66);
     StringGrid2->hide();
 
     const char* images[]
@@ -80,6 +80,7 @@ TForm4::TForm4(Contexte& c)
         QToolButton* bouton = BoutonImage(images[i], 8 + 36 * static_cast<int>(i), 40, 32, 32);
         bouton->setToolButtonStyle(Qt::ToolButtonIconOnly);
         bouton->setFocusPolicy(Qt::NoFocus);
+        bouton->setIconSize(QSize(24, 24) * f.EchelleMin);
         BoutonsNavigation[i] = bouton;
     }
     connect(BoutonsNavigation[0], &QToolButton::clicked, this, [this] { SpeedButton7Click(); });
@@ -91,7 +92,7 @@ TForm4::TForm4(Contexte& c)
     StringGrid1 = new GrilleSaisie(this, NombreColonnesFeuille);
     StringGrid1->colonnesSaisies = ColEntame + 1;
     StringGrid1->setFont(Police(12));
-    StringGrid1->horizontalHeader()->setFont(Police(12, true));
+    StringGrid1->horizontalHeader()->setFont(Police(11, true));
     StringGrid1->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: rgb(192, 220, 192); "
                        "padding: 0px; border: 0px; border-right: 1px solid gray; "
@@ -102,6 +103,7 @@ TForm4::TForm4(Contexte& c)
     StringGrid1->verticalHeader()->setMinimumSectionSize(1);
     StringGrid1->verticalHeader()->setDefaultSectionSize(Arrondi(HauteurLigne * f.EchelleY));
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->horizontalHeader()->setStretchLastSection(true);
     for (int colonne = 0; colonne < NombreColonnesFeuille; ++colonne)
         StringGrid1->setColumnWidth(colonne, Arrondi(Largeurs[colonne] * f.EchelleX));
     StringGrid1->tape = [this](Cellule cellule, const std::string& texte) {
@@ -177,10 +179,10 @@ void TForm4::FormateForm4()
     const int boutons = 48;
     const int grilleMax = HauteurMax - HautGrille - boutons;
     const int hauteurGrille = std::min(grilleMax, HauteurLigne * (grille.Lignes() + 1) + 4);
-    Place(StringGrid1, 8, HautGrille, Largeur - 16, hauteurGrille);
+    Place(StringGrid1, 4, HautGrille, Largeur - 8, hauteurGrille);
     const int basGrille = HautGrille + hauteurGrille + 6;
-    Place(SpeedButton3, 8, basGrille, 172, 36);
-    Place(SpeedButton4, 188, basGrille, 172, 36);
+    Place(SpeedButton3, 8, basGrille, 176, 36);
+    Place(SpeedButton4, 192, basGrille, 176, 36);
     resize(Arrondi(Largeur * f.EchelleX), Arrondi((basGrille + 42) * f.EchelleY));
 }
 

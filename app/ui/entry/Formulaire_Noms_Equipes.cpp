@@ -68,6 +68,7 @@ Tform16::Tform16(Contexte& c)
     StringGrid1->verticalHeader()->setMinimumSectionSize(1);
     StringGrid1->verticalHeader()->setDefaultSectionSize(Arrondi(HauteurLigne * f.EchelleY));
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->horizontalHeader()->setStretchLastSection(true);
     for (int colonne = 0; colonne < NombreColonnesNoms; ++colonne)
         StringGrid1->setColumnWidth(colonne, Arrondi(LargeurColonne * f.EchelleX));
     StringGrid1->tape = [this](Cellule cellule, const std::string& texte) {

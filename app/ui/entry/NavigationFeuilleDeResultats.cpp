@@ -47,6 +47,8 @@ TForm3::TForm3(Contexte& c)
     for (std::size_t i = 0; i < BoutonsNavigation.size(); ++i) {
         QToolButton* bouton = BoutonImage(images[i], 8 + 36 * static_cast<int>(i), 40, 32, 32);
         bouton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        bouton->setFocusPolicy(Qt::NoFocus);
+        bouton->setIconSize(QSize(24, 24) * contexte.facteurs.EchelleMin);
         BoutonsNavigation[i] = bouton;
     }
     connect(BoutonsNavigation[0], &QToolButton::clicked, this, [this] { PremiereDonne(); });
@@ -81,6 +83,7 @@ TForm3::TForm3(Contexte& c)
     for (QToolButton* pas : { SpeedButton1, SpeedButton4, SpeedButton12, SpeedButton2 }) {
         pas->setToolButtonStyle(Qt::ToolButtonIconOnly);
         pas->setFocusPolicy(Qt::NoFocus);
+        pas->setIconSize(QSize(20, 20) * contexte.facteurs.EchelleMin);
     }
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1click(); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });

@@ -80,8 +80,11 @@ TForm2::TForm2(Contexte& c)
     });
     connect(
         &Document(), &DocumentCompetition::CompetitionModifiee, this, [this] { RenseigneCadre(); });
-    connect(&Document(), &DocumentCompetition::CompetitionRemplacee, this,
-        [this] { RenseigneCadre(); });
+    connect(&Document(), &DocumentCompetition::CompetitionRemplacee, this, [this] {
+        tables.clear();
+        RangeCartes();
+        RenseigneCadre();
+    });
     FaitLangue();
 }
 
@@ -149,8 +152,12 @@ void TForm2::PlaceControles()
     for (int carte = 0; carte < 52; ++carte)
         pieces[static_cast<std::size_t>(carte)] = new PieceCarte(zones[Tapis], carte);
 
-    SpeedButton4 = BoutonImage("crayon.bmp", 648, 8, 180, 44);
-    SpeedButton5 = BoutonImage("crayon.bmp", 836, 8, 180, 44);
+    SpeedButton4 = BoutonImage("crayon.bmp", 648, 8, 182, 44);
+    SpeedButton5 = BoutonImage("crayon.bmp", 834, 8, 182, 44);
+    for (QToolButton* bouton : { SpeedButton4, SpeedButton5 }) {
+        bouton->setFont(Police(12, true));
+        bouton->setIconSize(QSize(24, 24) * contexte.facteurs.EchelleMin);
+    }
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
 
@@ -221,7 +228,7 @@ void TForm2::RangeCartes()
         int rangee = 0;
         for (int couleur = 4; couleur >= 1; --couleur) {
             int dansLaColonne = 0;
-            for (const int carte : CartesDe(saisie, place, couleur)) {
+            for (const int carte : CartesDe(TableCourante(), place, couleur)) {
                 PieceCarte* piece = pieces[static_cast<std::size_t>(carte)];
                 if (piece->parentWidget() != zone) piece->setParent(zone);
                 const QSize c = piece->size();
@@ -254,7 +261,7 @@ void TForm2::RangeCartes()
     }
     for (int place = 1; place <= 4; ++place)
         zones[static_cast<std::size_t>(place)]->setText(Texte(NomsDonneurs[place])
-            + QStringLiteral("\n") + QString::number(saisie.Cartes(place)));
+            + QStringLiteral("\n") + QString::number(TableCourante().Cartes(place)));
 }
 
 void TForm2::FaitLangue()
@@ -283,11 +290,16 @@ void TForm2::FaitLangue()
 
 void TForm2::Reinitialise()
 {
-    saisie.VideTapis();
+    tables.clear();
     InitialiseExpositionDonne();
     RangeCartes();
     MontreBoutons();
     RenseigneCadre();
+}
+
+SaisieDonne& TForm2::TableCourante() const
+{
+    return tables[Document().Lue().Tournoi.DonneCourante];
 }
 
 const board* TForm2::Courante() const
@@ -314,21 +326,22 @@ void TForm2::InitialiseExpositionDonne()
 
 void TForm2::InitialiseTapisCentral()
 {
-    saisie.VideTapis();
+    TableCourante().VideTapis();
     RangeCartes();
 }
 
 bool TForm2::DeplaceCarte(int, int place) const
 {
     const board* donne = Courante();
-    return donne && saisie.AccepteDepot(*donne, place);
+    return donne && TableCourante().AccepteDepot(*donne, place);
 }
 
 void TForm2::LacheCarte(int carte, int place)
 {
     if (!DeplaceCarte(carte, place)) return;
     bool completee = false;
-    SurLaCourante([&](board& donne) { completee = saisie.DeposeCarte(donne, carte, place); });
+    SurLaCourante(
+        [&](board& donne) { completee = TableCourante().DeposeCarte(donne, carte, place); });
     RangeCartes();
     if (completee) ValideDonne();
 }
@@ -337,8 +350,9 @@ void TForm2::TapeLigne(PositionSaisie& position, const std::string& texte)
 {
     std::optional<int> refus;
     bool completee = false;
-    SurLaCourante(
-        [&](board& donne) { refus = saisie.TapeLigne(donne, position, texte, Langue, completee); });
+    SurLaCourante([&](board& donne) {
+        refus = TableCourante().TapeLigne(donne, position, texte, Langue, completee);
+    });
     RangeCartes();
     if (refus) contexte.dialogues.AfficheMessage(Message(*refus, Langue));
     if (completee) ValideDonne();
@@ -349,7 +363,7 @@ void TForm2::ValideDonne()
     if (!Courante()) return;
     Avis avis;
     bool aEcrire = false;
-    SurLaCourante([&](board& donne) { avis = plio::ValideDonne(donne, saisie, aEcrire); });
+    SurLaCourante([&](board& donne) { avis = plio::ValideDonne(donne, TableCourante(), aEcrire); });
     if (aEcrire) Document().Enregistre();
     MontreAvis(contexte, avis);
 }
@@ -406,7 +420,7 @@ void TForm2::ColoreZones()
 
 void TForm2::AfficheDonne()
 {
-    if (const board* donne = Courante()) saisie.ChargeDonne(*donne);
+    if (const board* donne = Courante()) TableCourante().ChargeDonne(*donne);
     RangeCartes();
     MontreBoutons();
 }

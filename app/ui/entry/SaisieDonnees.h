@@ -8,6 +8,7 @@
 #include "entry/SaisieDonne.h"
 
 #include <array>
+#include <map>
 
 class QButtonGroup;
 class QLabel;
@@ -56,7 +57,8 @@ public:
     void CommenceSaisie() override { SpeedButton3Click(); }
     void QuitteSaisie() override { SpeedButton1Click(); }
 
-    const SaisieDonne& Saisie() const { return saisie; }
+    // The cards of the current board as they lie on the table.
+    const SaisieDonne& Saisie() const { return TableCourante(); }
     ZoneCartes* Zone(int place) const { return zones[static_cast<std::size_t>(place)]; }
     PieceCarte* Piece(int carte) const { return pieces[static_cast<std::size_t>(carte)]; }
 
@@ -81,7 +83,11 @@ private:
     // Runs a rule on the current board through the document.
     template <class Regle> void SurLaCourante(Regle regle);
 
-    SaisieDonne saisie;
+    SaisieDonne& TableCourante() const;
+
+    // Each board's table as it was left: a deal half entered is found again on coming back,
+    // and a board never touched shows every card in the pool.
+    mutable std::map<int, SaisieDonne> tables;
     std::array<ZoneCartes*, 6> zones {}; // 1..5
     std::array<PieceCarte*, 52> pieces {};
     QButtonGroup* donneurs;
