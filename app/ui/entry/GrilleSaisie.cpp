@@ -113,6 +113,18 @@ void GrilleSaisie::Deplace(Touche touche)
     PlaceCurseur(c);
 }
 
+bool GrilleSaisie::event(QEvent* evenement)
+{
+    if (evenement->type() == QEvent::KeyPress) {
+        auto* touche = static_cast<QKeyEvent*>(evenement);
+        if (touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab) {
+            keyPressEvent(touche);
+            return true;
+        }
+    }
+    return QTableWidget::event(evenement);
+}
+
 void GrilleSaisie::keyPressEvent(QKeyEvent* evenement)
 {
     switch (evenement->key()) {

@@ -34,6 +34,8 @@ public:
     void TermineCellule();
 
 protected:
+    // Tab leaves the cell rather than the grid.
+    bool event(QEvent* evenement) override;
     void keyPressEvent(QKeyEvent* evenement) override;
     void focusOutEvent(QFocusEvent* evenement) override;
 
