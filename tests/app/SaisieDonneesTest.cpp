@@ -4,8 +4,6 @@
 
 #include "competition/ChargeFichierPBN.h"
 
-#include <QDropEvent>
-#include <QMimeData>
 #include <QTest>
 #include <filesystem>
 
@@ -32,26 +30,6 @@ protected:
     {
         dialogues.saisies = { std::to_string(numero) };
         Donne().SpeedButton4->click();
-    }
-    // A card dragged onto a place as the mouse would drop it; false when the place refused it.
-    bool Glisse(int carte, int place)
-    {
-        QMimeData donnees;
-        donnees.setData(QString::fromLatin1(FormatCarte), QByteArray::number(carte));
-        ZoneCartes* zone = Donne().Zone(place);
-        QDragEnterEvent entree(QPoint(4, 4), Qt::MoveAction, &donnees, Qt::LeftButton, {});
-        QApplication::sendEvent(zone, &entree);
-        if (!entree.isAccepted()) return false;
-        QDropEvent depot(QPointF(4, 4), Qt::MoveAction, &donnees, Qt::LeftButton, {});
-        QApplication::sendEvent(zone, &depot);
-        QCoreApplication::processEvents(); // the drop is handled once the drag has ended
-        return depot.isAccepted();
-    }
-    // A line typed in the keyboard box, then Enter.
-    void TapeAuClavier(const QString& ligne)
-    {
-        QTest::keyClicks(Courante().Edit1, ligne);
-        QTest::keyClick(Courante().Edit1, Qt::Key_Return);
     }
     std::string Invite() const { return Courante().Invite->text().toStdString(); }
 };

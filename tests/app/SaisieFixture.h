@@ -12,10 +12,13 @@
 #include "app/ui/entry/SaisieDonnees.h"
 #include "app/ui/entry/TapisDeCartes.h"
 
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 
 namespace plio::test {
 
@@ -73,6 +76,27 @@ protected:
         dialogues.reponses.push_back(true); // the same number of tables for every board
         Titre().show();
         Titre().SpeedButton4->click();
+    }
+
+    // A card dragged onto a place as the mouse would drop it; false when the place refused it.
+    bool Glisse(int carte, int place)
+    {
+        QMimeData donnees;
+        donnees.setData(QString::fromLatin1(FormatCarte), QByteArray::number(carte));
+        ZoneCartes* zone = Donne().Zone(place);
+        QDragEnterEvent entree(QPoint(4, 4), Qt::MoveAction, &donnees, Qt::LeftButton, {});
+        QApplication::sendEvent(zone, &entree);
+        if (!entree.isAccepted()) return false;
+        QDropEvent depot(QPointF(4, 4), Qt::MoveAction, &donnees, Qt::LeftButton, {});
+        QApplication::sendEvent(zone, &depot);
+        QCoreApplication::processEvents(); // the drop is handled once the drag has ended
+        return depot.isAccepted();
+    }
+    // A line typed in the current-deal window's keyboard box, then Enter.
+    void TapeAuClavier(const QString& ligne)
+    {
+        QTest::keyClicks(Courante().Edit1, ligne);
+        QTest::keyClick(Courante().Edit1, Qt::Key_Return);
     }
 
     std::function<void()> nommeur;
