@@ -16,6 +16,11 @@ struct CasRefus {
     const char* donnes;
     const char* paires;
     int message; // 0: accepted
+
+    friend void PrintTo(const CasRefus& cas, std::ostream* flux)
+    {
+        *flux << "deals \"" << cas.donnes << "\" pairs \"" << cas.paires << "\"";
+    }
 };
 
 class ChampsRefuses : public SaisieFixture, public testing::WithParamInterface<CasRefus> { };
