@@ -88,6 +88,12 @@ TForm4::TForm4(Contexte& c)
     connect(BoutonsNavigation[2], &QToolButton::clicked, this, [this] { SpeedButton11Click(); });
     connect(BoutonsNavigation[3], &QToolButton::clicked, this, [this] { SpeedButton9Click(); });
     connect(BoutonsNavigation[4], &QToolButton::clicked, this, [this] { SpeedButton10Click(); });
+    // Moving from the sheet, the next sheet is typed at once.
+    for (QToolButton* bouton : BoutonsNavigation)
+        connect(bouton, &QToolButton::clicked, this, [this] {
+            activateWindow();
+            StringGrid1->setFocus();
+        });
 
     StringGrid1 = new GrilleSaisie(this, NombreColonnesFeuille);
     StringGrid1->colonnesSaisies = ColEntame + 1;

@@ -95,9 +95,12 @@ TForm3::TForm3(Contexte& c)
     connect(SpeedButton11, &QToolButton::clicked, this, [this] { SpeedButton11Click(); });
     connect(SpeedButton10, &QToolButton::clicked, this, [this] { SpeedButton10Click(); });
 
+    // Whichever window moved to another board, its hands are typed from North's spades again;
+    // the focus stays where the user works.
     connect(&Document(), &DocumentCompetition::DonneCouranteChangee, this, [this] {
         EcritLegende();
-        InitialiseLaBoiteDeSaisie();
+        position = PremierPas();
+        MontreInvite();
     });
     connect(
         &Document(), &DocumentCompetition::CompetitionModifiee, this, [this] { EcritLegende(); });
@@ -180,10 +183,15 @@ void TForm3::DerniereDonne()
     InitialiseLaBoiteDeSaisie();
 }
 
-void TForm3::AfficheLaBoiteDeSaisie()
+void TForm3::MontreInvite()
 {
     Invite->setText(VersQt(InviteSaisie(position, Langue)));
     Edit1->clear();
+}
+
+void TForm3::AfficheLaBoiteDeSaisie()
+{
+    MontreInvite();
     if (isVisible()) {
         activateWindow();
         Edit1->setFocus();

@@ -58,6 +58,8 @@ protected:
 
 private:
     void EcritLegende();
+    // The prompt of the entry position, the field emptied.
+    void MontreInvite();
 
     PositionSaisie position;
 };
