@@ -5,9 +5,13 @@
 #include "competition/Enregistrement.h"
 #include "competition/NombresDeTables.h"
 #include "competition/Reinitialisation.h"
+#include "entry/DonnesAleatoires.h"
+#include "entry/Navigation.h"
+#include "pbn/EcritureDialecte.h"
 
 #include <QApplication>
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 namespace plio {
@@ -23,12 +27,22 @@ DocumentCompetition::DocumentCompetition(Competition& c, Dialogues& d, const std
         parCoeur.Taches = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
         return AnalyseCompetition(aResoudre, parCoeur);
     };
+    resolveurDonne = [](board& donne) {
+        SolveurDoubleMort solveur;
+        AnalyseUneDonne(solveur, donne);
+    };
+}
+
+void DocumentCompetition::MemoriseFichier()
+{
+    texteFichier = TexteFichierPBN(competition, langue);
 }
 
 bool DocumentCompetition::Ouvre(const std::string& chemin)
 {
     const OuvertureFichier ouverture = ChargeFichierPBN(competition, chemin, dialogues, langue);
     if (!ouverture.resultat.reussi()) return false;
+    MemoriseFichier();
     emit CompetitionRemplacee();
     return true;
 }
@@ -36,6 +50,7 @@ bool DocumentCompetition::Ouvre(const std::string& chemin)
 void DocumentCompetition::Reinitialise()
 {
     ReinitialiseCompetition(competition);
+    texteFichier.clear();
     emit Reinitialisee();
     emit CompetitionRemplacee();
 }
@@ -44,8 +59,11 @@ std::optional<RefusCreation> DocumentCompetition::Cree(
     const ParametresCreation& parametres, const std::string& repertoireFichiers)
 {
     const auto refus = CreeCompetition(competition, parametres, repertoireFichiers);
-    if (!refus) emit CompetitionRemplacee();
-    return refus;
+    if (refus) return refus;
+    // Nothing is written yet: the new competition exists in memory only.
+    texteFichier.clear();
+    emit CompetitionRemplacee();
+    return std::nullopt;
 }
 
 void DocumentCompetition::DemandeNombresDeTables()
@@ -54,19 +72,50 @@ void DocumentCompetition::DemandeNombresDeTables()
     emit CompetitionModifiee();
 }
 
+bool DocumentCompetition::GenereDonnes()
+{
+    const auto graine
+        = static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
+    const bool ecrit = plio::GenereDonnes(competition, graine, dialogues, langue).reussi();
+    if (ecrit) MemoriseFichier();
+    emit CompetitionModifiee();
+    return ecrit;
+}
+
 IssueAnalyseFichier DocumentCompetition::Analyse()
 {
     const auto resout = [this](Competition& c) {
         return AnalyseAvecProgression(QApplication::activeWindow(), resolveur, c, langue);
     };
     const IssueAnalyseFichier issue = AnalyseFichier(competition, dialogues, langue, resout);
+    if (issue == IssueAnalyseFichier::Terminee) MemoriseFichier();
     if (issue != IssueAnalyseFichier::Refusee) emit CompetitionModifiee();
     return issue;
+}
+
+IssueAnalyseFichier DocumentCompetition::AnalyseSaisie(PorteeAnalyse portee)
+{
+    if (portee == PorteeAnalyse::Aucune) return IssueAnalyseFichier::Refusee;
+    const auto resout = [this, portee](Competition& c, const OptionsAnalyse& options) {
+        if (portee == PorteeAnalyse::Toutes) return resolveur(c, options);
+        resolveurDonne(c.Donnes[static_cast<std::size_t>(c.Tournoi.DonneCourante)]);
+        if (options.Progression) options.Progression(1, 1);
+        return IssueAnalyse::Terminee;
+    };
+    const IssueAnalyse issue
+        = AnalyseAvecProgression(QApplication::activeWindow(), resout, competition, langue);
+    if (issue == IssueAnalyse::Annulee) {
+        // The deals solved before the stop keep their analysis in memory.
+        emit CompetitionModifiee();
+        return IssueAnalyseFichier::Annulee;
+    }
+    return Enregistre() ? IssueAnalyseFichier::Terminee : IssueAnalyseFichier::NonEnregistree;
 }
 
 bool DocumentCompetition::Enregistre()
 {
     const bool ecrit = EnregistreCompetition(competition, dialogues, langue).reussi();
+    if (ecrit) MemoriseFichier();
     emit CompetitionModifiee();
     return ecrit;
 }
@@ -75,6 +124,23 @@ void DocumentCompetition::Modifie(const std::function<void(Competition&)>& chang
 {
     changement(competition);
     emit CompetitionModifiee();
+}
+
+void DocumentCompetition::ChangeDonneCourante(int indice)
+{
+    RendCourante(competition, indice);
+    emit DonneCouranteChangee();
+}
+
+void DocumentCompetition::TermineSaisies()
+{
+    emit SaisiesATerminer();
+}
+
+bool DocumentCompetition::NonEnregistree() const
+{
+    if (competition.Tournoi.NomFichier.empty()) return false;
+    return TexteFichierPBN(competition, langue) != texteFichier;
 }
 
 } // namespace plio

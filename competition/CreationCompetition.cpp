@@ -87,6 +87,7 @@ std::optional<RefusCreation> CreeCompetition(Competition& competition,
     t.NomFichier = CheminLimite(repertoireFichiers,
         PourNomDeFichier(t.NomCompetition + "_" + t.Lieu + "_" + t.DateCompetition));
     t.TypeCompetition = parametres.matchParEquipes ? "MPQ" : "TPP";
+    t.DonnesAleatoires = parametres.donnesAleatoires ? 1 : 0;
 
     competition.Donnes.assign(static_cast<std::size_t>(t.NombreDonnes) + 1, board {});
     for (int k = 1; k <= t.NombreDonnes; ++k) {

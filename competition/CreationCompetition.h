@@ -17,6 +17,7 @@ struct ParametresCreation {
     std::string date; // empty: "99"
     std::string paires; // the East-West pairs (tables), as typed
     std::string donnes; // the deals, as typed
+    bool donnesAleatoires = false; // dealt by the program rather than typed in
 };
 
 enum class RefusCreation {

@@ -14,7 +14,7 @@ constexpr Legende Continuer { " n'est pas validée. Voulez-vous continuer l'anal
 } // namespace
 
 PorteeAnalyse ChoisitAnalyse(
-    Competition& competition, Dialogues& dialogues, std::string_view langue)
+    const Competition& competition, Dialogues& dialogues, std::string_view langue)
 {
     const auto reponse = dialogues.QuestionOuiNonAnnuler(Message(39, langue));
     if (reponse == Dialogues::Reponse::Annuler) return PorteeAnalyse::Aucune;
@@ -51,18 +51,6 @@ PorteeAnalyse ChoisitAnalyse(
     // Only said: the deal alone can be analysed whatever its sheet.
     if (!courante.FeuillesValides) feuilleNonValidee(t.DonneCourante);
     return PorteeAnalyse::DonneCourante;
-}
-
-IssueAnalyse AnalyseDonnesSaisies(
-    Competition& competition, PorteeAnalyse portee, const OptionsAnalyse& options)
-{
-    if (portee == PorteeAnalyse::Toutes) return AnalyseCompetition(competition, options);
-    if (portee == PorteeAnalyse::Aucune) return IssueAnalyse::RienAFaire;
-    SolveurDoubleMort solveur;
-    AnalyseUneDonne(
-        solveur, competition.Donnes[static_cast<std::size_t>(competition.Tournoi.DonneCourante)]);
-    if (options.Progression) options.Progression(1, 1);
-    return IssueAnalyse::Terminee;
 }
 
 } // namespace plio

@@ -1,10 +1,9 @@
 // The deal window's analyse command: which deals to analyse, after the checks it makes with
-// the user, and the analysis itself (run off the interface thread by the window).
+// the user.
 #pragma once
 
 #include "model/Dialogues.h"
 #include "model/VariablesGlobales.h"
-#include "solver/AnalyseCompetition.h"
 
 #include <string_view>
 
@@ -17,11 +16,6 @@ enum class PorteeAnalyse { Aucune, DonneCourante, Toutes };
 // nothing is analysed); a sheet not validated is said, and for every deal the user may stop
 // there.
 PorteeAnalyse ChoisitAnalyse(
-    Competition& competition, Dialogues& dialogues, std::string_view langue);
-
-// Solves the chosen deals: the current one, or every deal without analysis (the others only
-// have their contract scores recomputed). The caller writes the file afterwards.
-IssueAnalyse AnalyseDonnesSaisies(
-    Competition& competition, PorteeAnalyse portee, const OptionsAnalyse& options);
+    const Competition& competition, Dialogues& dialogues, std::string_view langue);
 
 } // namespace plio

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/Dialogues.h"
+#include "model/Legendes.h"
 #include "model/VariablesGlobales.h"
 
 #include <array>
@@ -14,6 +15,11 @@
 namespace plio {
 
 enum class CommandeNavigation { Premiere, Precedente, Suivante, Derniere };
+
+// The hints of the five navigation buttons, in their order: first, previous, go to, next, last.
+inline constexpr Legende BullesNavigation[] = { { "Première donne", "First deal" },
+    { "Donne précédente", "Previous deal" }, { "Aller à une donne", "Go to a deal" },
+    { "Donne suivante", "Next deal" }, { "Dernière donne", "Last deal" } };
 
 // The board (by position) to show after a command; nothing when the command changes and shows
 // nothing ("previous" on the first board, "last" on the last). "Next" on the last board shows it

@@ -330,6 +330,18 @@ Reaction GrilleFeuille::Efface(Competition& competition)
     return reaction;
 }
 
+void GrilleFeuille::RecopiePoints(const board& donne)
+{
+    for (int i = 1;
+         i <= donne.NombreFeuilles && i <= Lignes() && i < static_cast<int>(donne.Feuilles.size());
+         ++i) {
+        const ResultsSheet& f = donne.Feuilles[static_cast<std::size_t>(i)];
+        if (SansJeu((*this)(i, ColContrat)) || (*this)(i, ColPointsNS).empty()) continue;
+        (*this)(i, ColPointsNS) = std::to_string(f.ScoreNS);
+        (*this)(i, ColPointsEO) = std::to_string(f.ScoreEO);
+    }
+}
+
 void RemarqueFeuille(board& donne, std::string_view langue)
 {
     for (int i = 1; i <= donne.NombreFeuilles && i < static_cast<int>(donne.Feuilles.size()); ++i) {

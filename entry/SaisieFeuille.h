@@ -73,6 +73,10 @@ public:
     // The clear button: the grid and the board's lines emptied, the line count kept.
     Reaction Efface(Competition& competition);
 
+    // After the board was rescored (a new vulnerability): the lines the grid shows scored get
+    // the board's points; passed-out and adjusted lines keep theirs.
+    void RecopiePoints(const board& donne);
+
 private:
     bool LigneComplete(const board& donne, int ligne, std::string_view langue) const;
     void MarqueLigne(board& donne, int ligne, std::string_view langue);

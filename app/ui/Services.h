@@ -2,6 +2,8 @@
 // window that offers a service (Navigateur::Offre).
 #pragma once
 
+#include "entry/Navigation.h"
+#include "entry/SaisieDonne.h"
 #include "mail/Courriel.h"
 
 #include <string>
@@ -49,6 +51,44 @@ public:
     // Shows the stored sender settings for the user to change, and returns once the window
     // is closed.
     virtual void ModifieConfiguration() = 0;
+};
+
+// The deal window's card table, which the current-deal window's keyboard box fills, and the
+// start and end of the entry of a competition.
+class TableDeSaisie {
+public:
+    virtual ~TableDeSaisie() = default;
+    // A line typed for the hand and suit of the entry position, which moves on as the entry
+    // goes; a refusal is told.
+    virtual void TapeLigne(PositionSaisie& position, const std::string& texte) = 0;
+    // The "Valider" and "Initialiser" buttons of the keyboard box: the deal validated, or every
+    // card back in the pool.
+    virtual void ValideDonne() = 0;
+    virtual void InitialiseTapis() = 0;
+    // A new competition whose deals are to be typed: board 1 current, every card in the pool.
+    virtual void CommenceSaisie() = 0;
+    // Back to the title window, once what was typed is stored or given up by the user.
+    virtual void QuitteSaisie() = 0;
+};
+
+// The result sheet window's commands, which the other entry windows run too.
+class CommandesFeuille {
+public:
+    virtual ~CommandesFeuille() = default;
+    // Moves among the boards and shows the board reached in every entry window.
+    virtual void Navigue(CommandeNavigation commande) = 0;
+    virtual void DonneParticuliere() = 0; // the go-to box
+    // The deal window's modify (any tag) and complete-players (tag 2) commands.
+    virtual void SpeedButton5Click(int tag) = 0;
+    // The points of the sheet's lines, after the board's vulnerability changed.
+    virtual void VerifiePointsApresChangementDeVulnerabilite() = 0;
+};
+
+// The names window, opened on what the pair list holds.
+class NomsDesJoueurs {
+public:
+    virtual ~NomsDesJoueurs() = default;
+    virtual void Complete() = 0;
 };
 
 // The help document, which every help button opens.

@@ -286,7 +286,8 @@ TEST_F(PageDeGardeTest, CreationAsksTheTablesOfEveryBoardAndOpensTheEntryWindows
     dialogues.reponses = { false };
     Titre().SpeedButton4->click();
 
-    EXPECT_EQ(modales, (std::vector<Forme> { Forme::TForm9, Forme::Tform16 }));
+    // The names, then board 1's state in the feedback window.
+    EXPECT_EQ(modales, (std::vector<Forme> { Forme::TForm9, Forme::Tform16, Forme::TForm7 }));
     EXPECT_EQ(dialogues.invites.front(), "How many tables do play the deal 1?");
     EXPECT_EQ(Donnes[1].NombreFeuilles, 4);
     EXPECT_EQ(Donnes[1].Feuilles.size(), 6u); // enlarged for the five tables first given

@@ -155,6 +155,26 @@ TEST(SaisieFeuille, AMatchMirrorsTeamNumbersAndGetsItsImpsWithoutPercentages)
     EXPECT_EQ(g.Imp()[1], "10");
 }
 
+TEST(SaisieFeuille, AfterANewVulnerabilityTheScoredLinesShowTheNewPoints)
+{
+    Competition c = Nouvelle("TPP", 4);
+    GrilleFeuille g;
+    g.Remplit(c, 1);
+    Tape(g, c, 1, { "1", "5", "4S", "N", "=", "" }, "anglais");
+    Tape(g, c, 2, { "2", "6", "PA", "", "", "" }, "anglais");
+    Tape(g, c, 3, { "3", "7", "A", "", "", "" }, "anglais");
+    Tape(g, c, 4, { "4", "8", "3NT", "", "", "" }, "anglais"); // not scored yet
+    board& d = c.Donnes[1];
+    d.Vulnerabilite = "Both";
+    d.Vulnerable = DrapeauxVulnerabilite("Both");
+    RemarqueFeuille(d, "anglais");
+    g.RecopiePoints(d);
+    EXPECT_EQ(g(1, ColPointsNS), "620");
+    EXPECT_EQ(g(2, ColPointsNS), "0");
+    EXPECT_EQ(g(3, ColPointsNS), "M");
+    EXPECT_EQ(g(4, ColPointsNS), "");
+}
+
 TEST(SaisieFeuille, ClearingEmptiesTheLinesButKeepsTheirNumber)
 {
     Competition c = Nouvelle("TPP", 2);

@@ -201,7 +201,7 @@ TForm11::TForm11(Contexte& c)
         panneau->clicCarte = [this](int s, int tag) { PoseCarteManuel(s, tag); };
         Panneaux[siege] = panneau;
     }
-    Panel5 = new Tapis(this);
+    Panel5 = new TapisDeJeu(this);
     Place(Panel5, 504, 212, 244, 212);
     Panel5->clicCarte = [this](int tag) { RetourCarte(tag); };
     Image1 = new QLabel(this);

@@ -28,7 +28,7 @@ class QToolButton;
 namespace plio {
 
 class PanneauMain;
-class Tapis;
+class TapisDeJeu;
 class ZoneHistogramme;
 
 class TForm11 final : public Fenetre, public AnalyseDeDonne {
@@ -89,7 +89,7 @@ public:
     std::array<QToolButton*, 36> BoutonsContrat {}; // by contract code
     std::array<QToolButton*, 5> BoutonsDeclarant {}; // by seat
     std::array<PanneauMain*, 5> Panneaux {}; // Panel1..Panel4 by seat
-    Tapis* Panel5;
+    TapisDeJeu* Panel5;
     QLabel* Label3;
     QLabel* Label4;
     QLabel* Label35;

@@ -101,7 +101,7 @@ void PanneauMain::AfficheMain(const std::array<std::uint16_t, 5>& main,
     }
 }
 
-Tapis::Tapis(QWidget* parent)
+TapisDeJeu::TapisDeJeu(QWidget* parent)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("Panel5"));
@@ -112,19 +112,19 @@ Tapis::Tapis(QWidget* parent)
     setFrameShape(QFrame::StyledPanel);
 }
 
-void Tapis::Vide()
+void TapisDeJeu::Vide()
 {
     for (int siege = 1; siege <= 4; ++siege)
         RetireCarte(siege);
 }
 
-void Tapis::RetireCarte(int siege)
+void TapisDeJeu::RetireCarte(int siege)
 {
     Enleve(cartes[siege]);
     cartes[siege] = nullptr;
 }
 
-void Tapis::PoseCarte(
+void TapisDeJeu::PoseCarte(
     int siege, int tag, const QString& dossierCartes, int hauteurCarte, const QString& bulle)
 {
     RetireCarte(siege);

@@ -51,9 +51,9 @@ private:
 };
 
 // The table: the cards of the trick in progress in front of their players.
-class Tapis final : public QFrame {
+class TapisDeJeu final : public QFrame {
 public:
-    explicit Tapis(QWidget* parent);
+    explicit TapisDeJeu(QWidget* parent);
     void Vide();
     void PoseCarte(
         int siege, int tag, const QString& dossierCartes, int hauteurCarte, const QString& bulle);

@@ -29,14 +29,19 @@ IssueAnalyse AnalyseAvecProgression(QWidget* parent,
     progression.setMinimumDuration(0);
     progression.setValue(0);
 
-    // The interface only reads the count.
+    // The interface only reads the counts; the solver may work on fewer deals than the
+    // competition holds (the deal window's current deal alone).
     std::atomic<int> faites { 0 };
+    std::atomic<int> aFaire { total };
     std::atomic<bool> fini { false };
     std::atomic<bool> annulation { false };
     IssueAnalyse issue = IssueAnalyse::Terminee;
     std::thread travail([&] {
         OptionsAnalyse options;
-        options.Progression = [&](int donnes, int) { faites = donnes; };
+        options.Progression = [&](int donnes, int enTout) {
+            faites = donnes;
+            aFaire = enTout;
+        };
         options.Annulation = &annulation;
         issue = resolveur(competition, options);
         fini = true;
@@ -47,8 +52,10 @@ IssueAnalyse AnalyseAvecProgression(QWidget* parent,
     QObject::connect(&releve, &QTimer::timeout, &attente, [&] {
         if (progression.wasCanceled())
             annulation = true;
-        else
+        else {
+            progression.setMaximum(aFaire.load());
             progression.setValue(faites.load());
+        }
         if (fini) attente.quit();
     });
     releve.start(50);

@@ -226,8 +226,10 @@ void TForm1::SpeedButton11Click()
     SpeedButton13Click();
     if (!ChoisitEtOuvreFichier()) return;
     hide();
-    Navigation().Affiche(Forme::TForm4);
-    Navigation().Affiche(Forme::TForm3);
+    // An incomplete deal is completed in the deal window: the three entry windows open.
+    for (const Forme entree : { Forme::TForm2, Forme::TForm3, Forme::TForm4 })
+        Navigation().Affiche(entree);
+    Navigation().Offre<CommandesFeuille>().Navigue(CommandeNavigation::Premiere);
 }
 
 void TForm1::SpeedButton5Click()
@@ -261,12 +263,20 @@ void TForm1::SequenceCreation()
     Document().DemandeNombresDeTables();
     Navigation().Obtient(Forme::Tform16).Reinitialise();
     Navigation().AfficheModale(Forme::Tform16);
+    const bool aleatoires = Document().Lue().Tournoi.DonnesAleatoires != 0;
+    // Random deals are dealt and stored at once; typed ones are stored as they are validated.
+    if (aleatoires) Document().GenereDonnes();
     hide();
     Navigation().Cache(Forme::TForm9);
     Navigation().Cache(Forme::TForm11);
     Navigation().Affiche(Forme::TForm2);
-    Navigation().Affiche(Forme::TForm4);
-    Navigation().Affiche(Forme::TForm3);
+    if (aleatoires) {
+        Navigation().Affiche(Forme::TForm3);
+        Navigation().Affiche(Forme::TForm4);
+    } else {
+        Navigation().Offre<TableDeSaisie>().CommenceSaisie();
+    }
+    Navigation().Offre<CommandesFeuille>().Navigue(CommandeNavigation::Premiere);
 }
 
 void TForm1::SpeedButton2Click()
