@@ -1,4 +1,4 @@
-// Captions of the ranking, route sheet and quality windows.
+// Captions of the tournament analysis, ranking, route sheet and quality windows.
 #pragma once
 
 #include "model/Legendes.h"
@@ -6,6 +6,58 @@
 #include <array>
 
 namespace plio {
+
+namespace LegendesAnalyseTournoi {
+inline constexpr Legende Titre { "Analyse du tournoi", "Tournament analysis" };
+// The deal frame.
+inline constexpr Legende DonneNumero { " Donne n°", " Deal n°" };
+inline constexpr Legende Donneur { " Donneur   ", " Dealer   " };
+inline constexpr Legende Tables { " tables   ", " tables   " };
+inline constexpr Legende Donne { "Donne ", "Deal " };
+// By seat: 1 South, 2 West, 3 North, 4 East.
+inline constexpr std::array<Legende, 5> Sieges { {
+    { "", "" },
+    { "Sud", "South" },
+    { "Ouest", "West" },
+    { "Nord", "North" },
+    { "Est", "East" },
+} };
+inline constexpr Legende Par { " Par : ", " Par : " };
+inline constexpr Legende ParCamp { " par ", " by " };
+// By par side code: the four seats, then North-South and East-West.
+inline constexpr std::array<Legende, 7> Camps { {
+    { "", "" },
+    { "S", "S" },
+    { "O", "W" },
+    { "N", "N" },
+    { "E", "E" },
+    { "NS", "SN" },
+    { "EO", "WE" },
+} };
+// The results grid: the last two columns only in a pairs tournament.
+inline constexpr std::array<Legende, 10> ColonnesResultats { {
+    { "NS", "NS" },
+    { "EO", "EW" },
+    { "Co", "Co" },
+    { "De", "De" },
+    { "Re", "Re" },
+    { "En", "Lc" },
+    { "Pts-NS", "Pts-NS" },
+    { "Pts-EO", "Pts-EW" },
+    { "%", "%" },
+    { "%", "%" },
+} };
+inline constexpr Legende IMP { "IMP n°", "IMP n°" };
+inline constexpr Legende TitreEntames { "Entames correctes", "Correct leading cards" };
+// By player on lead, each against the declarer on its right.
+inline constexpr std::array<Legende, 5> LignesEntames { {
+    { "", "" },
+    { "Sud contre Est", "South against East" },
+    { "Ouest contre Sud", "West against South" },
+    { "Nord contre Ouest", "North against West" },
+    { "Est contre Nord", "East against North" },
+} };
+} // namespace LegendesAnalyseTournoi
 
 namespace LegendesClassement {
 inline constexpr Legende Titre { "Classement général", "Ranking" };
