@@ -36,4 +36,22 @@ public:
     virtual void OuvreAide() = 0;
 };
 
+// The route sheet window.
+class FeuillesDeRoute {
+public:
+    virtual ~FeuillesDeRoute() = default;
+    // Shows the route sheet of the pair (or team) with that number, which exists in the
+    // analysed competition.
+    virtual void AfficheFeuilleDeRoute(int numeroPaire) = 0;
+};
+
+// The quality of play window.
+class QualitesDuJeu {
+public:
+    virtual ~QualitesDuJeu() = default;
+    // Shows the quality grids of the analysed competition, the rows of that pair highlighted
+    // (0: none).
+    virtual void AfficheQualites(int paireSelectionnee) = 0;
+};
+
 } // namespace plio

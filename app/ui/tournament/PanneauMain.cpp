@@ -1,0 +1,110 @@
+#include "app/ui/tournament/PanneauMain.h"
+
+#include "model/Notation.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <algorithm>
+
+namespace plio {
+
+namespace {
+
+void Peint(QLabel& etiquette, const QColor& couleur)
+{
+    QPalette fond = etiquette.palette();
+    fond.setColor(QPalette::Window, couleur);
+    etiquette.setPalette(fond);
+}
+
+} // namespace
+
+PanneauMain::PanneauMain(QWidget* parent)
+    : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, Qt::white);
+    setPalette(fond);
+}
+
+void PanneauMain::Vide()
+{
+    for (auto& ligne : lignes) {
+        for (const CarteAffichee& carte : ligne)
+            delete carte.etiquette;
+        ligne.clear();
+    }
+}
+
+void PanneauMain::Montre(const board& donne, int siege, std::string_view langue)
+{
+    Vide();
+    if (siege < 1 || siege > 4) return;
+    const auto& cartes = donne.Cartes[static_cast<std::size_t>(siege)];
+    for (int couleur = 1; couleur <= 4; ++couleur)
+        for (int rang = 12; rang >= 0; --rang) {
+            if (!cartes[static_cast<std::size_t>(couleur)][static_cast<std::size_t>(rang)])
+                continue;
+            auto* etiquette = new QLabel(QString::fromStdString(LettreRang(rang, langue)), this);
+            etiquette->setAlignment(Qt::AlignCenter);
+            etiquette->setAutoFillBackground(true);
+            Peint(*etiquette, Qt::white);
+            etiquette->show();
+            lignes[static_cast<std::size_t>(couleur)].push_back({ rang, etiquette });
+        }
+    PlaceCartes();
+}
+
+void PanneauMain::Colore(const std::vector<Carte>& cartes, const QColor& couleur)
+{
+    for (const Carte& carte : cartes)
+        if (QLabel* etiquette = CarteMontree(carte.Couleur, carte.Rang)) Peint(*etiquette, couleur);
+}
+
+QLabel* PanneauMain::CarteMontree(int couleur, int rang) const
+{
+    if (couleur < 1 || couleur > 4) return nullptr;
+    for (const CarteAffichee& carte : lignes[static_cast<std::size_t>(couleur)])
+        if (carte.rang == rang) return carte.etiquette;
+    return nullptr;
+}
+
+QString PanneauMain::Ligne(int couleur) const
+{
+    QString texte;
+    if (couleur < 1 || couleur > 4) return texte;
+    for (const CarteAffichee& carte : lignes[static_cast<std::size_t>(couleur)])
+        texte += carte.etiquette->text();
+    return texte;
+}
+
+void PanneauMain::resizeEvent(QResizeEvent* evenement)
+{
+    QWidget::resizeEvent(evenement);
+    PlaceCartes();
+}
+
+void PanneauMain::PlaceCartes()
+{
+    const int marge = 4;
+    const int hauteurLigne = height() / 4;
+    std::size_t longueMax = 1;
+    for (const auto& ligne : lignes)
+        longueMax = std::max(longueMax, ligne.size());
+    // A card as wide as its letter and a little room; narrower when the longest suit would not
+    // fit in the line otherwise.
+    const int normale = QFontMetrics(font()).horizontalAdvance(QLatin1Char('W')) + 4;
+    const int largeur = std::min(normale, (width() - 2 * marge) / static_cast<int>(longueMax));
+    // Spades at the top: line 0 holds suit 4.
+    for (int couleur = 4; couleur >= 1; --couleur) {
+        const int y = (4 - couleur) * hauteurLigne;
+        int x = marge;
+        for (const CarteAffichee& carte : lignes[static_cast<std::size_t>(couleur)]) {
+            carte.etiquette->setGeometry(x, y, largeur, hauteurLigne);
+            x += largeur;
+        }
+    }
+}
+
+} // namespace plio
