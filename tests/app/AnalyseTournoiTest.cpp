@@ -202,6 +202,28 @@ TEST_F(AnalyseTournoiTest, GoToIsBroughtBackWithinTheDeals)
     EXPECT_EQ(dialogues.messages, std::vector<std::string> { Message(11, "french") });
 }
 
+TEST_F(AnalyseTournoiTest, EveryCardIsNarrowedWhenTheLongestSuitWouldNotFit)
+{
+    Analyse(FichierEssai);
+    const auto largeurCarte = [this](int siege, int couleur) {
+        return FenetreAnalyse().Main(siege)->CarteMontree(couleur, 12)->width();
+    };
+    const int normale = largeurCarte(Nord, 4);
+    Document().Modifie([](Competition& c) {
+        c.Donnes[1].LigneDonne = R"([Deal "N:AKQJT98765432... .AKQJT98765432.. )"
+                                 R"(..AKQJT98765432. ...AKQJT98765432"])";
+        LitDonne(c.Donnes[1]);
+    });
+    const PanneauMain& nord = *FenetreAnalyse().Main(Nord);
+    EXPECT_EQ(nord.Ligne(4).toStdString(), "ARDVX98765432");
+    for (int rang = 0; rang <= 12; ++rang) {
+        const QRect carte = nord.CarteMontree(4, rang)->geometry();
+        EXPECT_TRUE(nord.rect().contains(carte)) << rang;
+    }
+    EXPECT_LT(largeurCarte(Nord, 4), normale);
+    EXPECT_EQ(largeurCarte(Est, 3), largeurCarte(Nord, 4));
+}
+
 TEST_F(AnalyseTournoiTest, LeadBoxHighlightsItselfAndColoursTheCorrectLeads)
 {
     Analyse(FichierEssai);

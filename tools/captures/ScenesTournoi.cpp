@@ -3,6 +3,7 @@
 #include "app/ui/tournament/AnalyseTournoi.h"
 #include "app/ui/tournament/FeuilleDeRoute.h"
 #include "app/ui/tournament/QualiteDuJeu.h"
+#include "app/ui/tournament/Tableaux.h"
 #include "pbn/EcritureDialecte.h"
 #include "pbn/LectureFichier.h"
 #include "solver/AnalyseCompetition.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -116,8 +118,13 @@ void MontreLeTournoi(Prise& p, const std::string& source, const std::string& eta
         feuille.AfficheFeuilleDeRoute(premiere);
         p.enregistre(feuille, "_" + etat);
         feuille.SpeedButton1Click();
-        Fenetre& qualite = navigation.Obtient(Forme::TForm19);
+        auto& qualite = static_cast<TForm19&>(navigation.Obtient(Forme::TForm19));
         p.enregistre(qualite, "_" + etat);
+        // The deals scrolled to the last: the pair, rank and total columns stay.
+        for (int i = 0; i < 6; ++i)
+            qualite.Grille(i)->horizontalScrollBar()->setValue(
+                qualite.Grille(i)->horizontalScrollBar()->maximum());
+        p.enregistre(qualite, "_" + etat + "_defilee");
         qualite.Retour();
         feuille.Retour();
     }

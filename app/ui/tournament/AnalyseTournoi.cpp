@@ -265,13 +265,14 @@ void TForm10::PlaceEntames()
 
 void TForm10::PlaceResultats()
 {
-    QFont police = Police(13);
+    // Names are padded to a fixed width: they line up in a fixed-width font.
+    QFont police = Police(12);
     police.setFamily(QStringLiteral("DejaVu Sans Mono"));
     StringGrid1 = new QTableWidget(this);
     PrepareTableau(*StringGrid1, police, Couleurs::VertMonnaie);
-    // Data cells keep five pixels from their right edge.
-    StringGrid1->setStyleSheet(
-        StringGrid1->styleSheet() + QStringLiteral("QTableView::item { padding-right: 5px; }"));
+    // Data cells keep five pixels from their edge.
+    StringGrid1->setStyleSheet(StringGrid1->styleSheet()
+        + QStringLiteral("QTableView::item { padding-left: 5px; padding-right: 5px; }"));
     Place(StringGrid1, 8, 350, 1008, 346);
 
     StringGrid2 = new QTableWidget(this);
@@ -409,7 +410,10 @@ void TForm10::MontreResultats()
         *StringGrid1, resultats.Cellules,
         [&resultats](
             int rangee, int) { return resultats.Couleurs[static_cast<std::size_t>(rangee)]; },
-        [](int, int) { return Qt::AlignRight | Qt::AlignVCenter; });
+        // Figures to the right; the pairs' names, in columns that may be wide, to the left.
+        [](int, int colonne) {
+            return (colonne <= 1 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+        });
     StringGrid2->setVisible(resultats.AvecIMP);
     if (resultats.AvecIMP) {
         StringGrid2->setHorizontalHeaderLabels({ VersQt(resultats.EnteteIMP) });
@@ -423,7 +427,7 @@ void TForm10::MontreResultats()
     // Beside the IMP grid, the results grid gives it room. The pairs' columns take what the
     // others leave.
     Place(StringGrid1, 8, 350, resultats.AvecIMP ? 860 : 1008, 346);
-    AjusteColonnes(*StringGrid1, { 1, 1 });
+    AjusteColonnes(*StringGrid1, { 1, 1 }, 18);
     AjusteHauteur(*StringGrid1, StringGrid1->height());
 }
 

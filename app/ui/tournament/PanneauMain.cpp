@@ -41,6 +41,14 @@ void PanneauMain::Montre(const board& donne, int siege, std::string_view langue)
 {
     Vide();
     if (siege < 1 || siege > 4) return;
+    longueMax = 1;
+    for (int joueur = 1; joueur <= 4; ++joueur)
+        for (int couleur = 1; couleur <= 4; ++couleur) {
+            const auto& rangs
+                = donne.Cartes[static_cast<std::size_t>(joueur)][static_cast<std::size_t>(couleur)];
+            longueMax = std::max<int>(
+                longueMax, static_cast<int>(std::count(rangs.begin(), rangs.end(), true)));
+        }
     const auto& cartes = donne.Cartes[static_cast<std::size_t>(siege)];
     for (int couleur = 1; couleur <= 4; ++couleur)
         for (int rang = 12; rang >= 0; --rang) {
@@ -89,13 +97,13 @@ void PanneauMain::PlaceCartes()
 {
     const int marge = 4;
     const int hauteurLigne = height() / 4;
-    std::size_t longueMax = 1;
-    for (const auto& ligne : lignes)
-        longueMax = std::max(longueMax, ligne.size());
-    // A card as wide as its letter and a little room; narrower when the longest suit would not
-    // fit in the line otherwise.
-    const int normale = QFontMetrics(font()).horizontalAdvance(QLatin1Char('W')) + 4;
-    const int largeur = std::min(normale, (width() - 2 * marge) / static_cast<int>(longueMax));
+    // A card as wide as the widest rank letter and a little room; narrower when the deal's
+    // longest suit would not fit in the line otherwise.
+    const QFontMetrics mesure(font());
+    int lettre = 0;
+    for (const QChar rang : QStringLiteral("AKQJTRDVX23456789"))
+        lettre = std::max(lettre, mesure.horizontalAdvance(rang));
+    const int largeur = std::min(lettre + 4, (width() - 2 * marge) / longueMax);
     // Spades at the top: line 0 holds suit 4.
     for (int couleur = 4; couleur >= 1; --couleur) {
         const int y = (4 - couleur) * hauteurLigne;

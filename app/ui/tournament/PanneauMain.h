@@ -1,6 +1,7 @@
 // One hand of a deal in the tournament analysis window: four lines, spades at the top and clubs
-// at the bottom, each card its rank letter on white, highest first. The cards of a long suit are
-// narrowed so that the line still holds them all. The lead analysis colours single cards.
+// at the bottom, each card its rank letter on white, highest first. When the deal's longest suit
+// would not fit in a line, every card is narrowed so that it does. The lead analysis colours
+// single cards.
 #pragma once
 
 #include "model/VariablesGlobales.h"
@@ -42,6 +43,7 @@ private:
         QLabel* etiquette;
     };
     std::array<std::vector<CarteAffichee>, 5> lignes; // by suit, highest first
+    int longueMax = 1; // the deal's longest suit
 };
 
 } // namespace plio

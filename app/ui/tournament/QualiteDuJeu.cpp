@@ -111,7 +111,7 @@ void TForm19::Remplit()
         // The deals share the room left; the pair, rank and total keep their width.
         std::vector<int> poids(contenu.Cellules.front().size(), 1);
         std::fill_n(poids.begin(), std::min<std::size_t>(3, poids.size()), 0);
-        AjusteColonnes(grille, poids, 6);
+        AjusteColonnes(grille, poids, 10);
         grille.Fige();
     }
 }

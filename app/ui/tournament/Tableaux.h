@@ -28,7 +28,7 @@ void RemplitTableau(QTableWidget& tableau, const Grille& grille, const CouleurCe
 
 // Each column as wide as its texts (a caption of several words may take two lines rather than
 // widen its column); the room left in the table is shared among the columns by their weights.
-void AjusteColonnes(QTableWidget& tableau, const std::vector<int>& poids, int marge = 12);
+void AjusteColonnes(QTableWidget& tableau, const std::vector<int>& poids, int marge = 16);
 
 // The table as high as its rows, but no higher than `hauteurMax` pixels (it scrolls then).
 void AjusteHauteur(QTableWidget& tableau, int hauteurMax);
