@@ -23,12 +23,26 @@ std::vector<std::string> Entetes(bool match, std::string_view langue)
     return entetes;
 }
 
+// An unused slot is no pair.
+bool EstClassee(const Ttournoi& tournoi, const Tclassemt& ligne)
+{
+    return IndexDePaire(tournoi, ligne.NumeroPaire) != 0;
+}
+
 } // namespace
 
 std::optional<double> ScoreIdeal(const Tclassemt& ligne, const Tqualite& qualite)
 {
     if (ligne.NbDonnes == 0 || qualite.NbDonnes == 0) return std::nullopt;
     return ligne.MoyenneTotale + qualite.PerteDeclarant + qualite.PerteDefense - qualite.Chance;
+}
+
+std::vector<int> PairesDuClassement(const Ttournoi& tournoi, const std::vector<Tclassemt>& lignes)
+{
+    std::vector<int> paires { 0 };
+    for (std::size_t i = 1; i < lignes.size(); ++i)
+        if (EstClassee(tournoi, lignes[i])) paires.push_back(lignes[i].NumeroPaire);
+    return paires;
 }
 
 Grille GrilleClassement(const Ttournoi& tournoi, const std::vector<Tclassemt>& lignes,
@@ -39,8 +53,8 @@ Grille GrilleClassement(const Ttournoi& tournoi, const std::vector<Tclassemt>& l
     int position = 0;
     for (std::size_t i = 1; i < lignes.size(); ++i) {
         const Tclassemt& ligne = lignes[i];
+        if (!EstClassee(tournoi, ligne)) continue;
         const int p = IndexDePaire(tournoi, ligne.NumeroPaire);
-        if (p == 0) continue; // an unused slot is no pair
         std::vector<std::string> rangee { std::to_string(++position),
             EtiquettePaire(tournoi.Paires[static_cast<std::size_t>(p)], "  ", "  ", langue) };
         if (match) {

@@ -147,6 +147,8 @@ TEST_F(AnalyseTournoiTest, OpensOnTheFirstDealWithItsHandsTricksParAndResults)
     EXPECT_EQ(resultats[3][8], "100");
     EXPECT_EQ(resultats[4][8], "7");
     EXPECT_FALSE(f.StringGrid2->isVisible());
+    // The names a display name may cut are whole in the cell's hint.
+    EXPECT_EQ(f.StringGrid1->item(0, 1)->toolTip().toStdString(), "Mr Nord9, Mme Sud9");
 }
 
 TEST_F(AnalyseTournoiTest, EnglishTextsAndCardLetters)
@@ -342,6 +344,7 @@ TEST_F(AnalyseTournoiTest, RankingRouteSheetAndQualityShowTheRowsOfTheCommandLin
     ASSERT_TRUE(Visible(Forme::TForm17));
     EXPECT_EQ(ContenuTableau(*Classement().StringGrid1),
         GrilleJson(Commande({ "rank", fichier, "--lang", "fr", "--json" })));
+    EXPECT_EQ(Classement().StringGrid1->item(0, 1)->toolTip().toStdString(), "Mr Nord1, Mme Sud1");
     Classement().SpeedButton2->click();
     EXPECT_FALSE(Visible(Forme::TForm17));
     EXPECT_TRUE(Visible(Forme::TForm10));

@@ -77,6 +77,11 @@ TEST(GrilleClassement, TestCompetitionWithQualityAndIdealScore)
         (std::vector<std::string> { "49,75", "–", "50,71", "0,00", "03,57", "-05,35", "58,68" }));
     for (std::size_t r = 1; r < g.size(); ++r)
         EXPECT_EQ(g[r][0], std::to_string(r));
+    // The pair of each row, as its label begins.
+    const std::vector<int> paires = PairesDuClassement(c.Tournoi, lignes);
+    ASSERT_EQ(paires.size(), g.size());
+    for (std::size_t r = 1; r < g.size(); ++r)
+        EXPECT_EQ(g[r][1].rfind(std::to_string(paires[r]) + "  ", 0), 0u) << r;
 }
 
 TEST(GrillesQualite, SixGridsFromBestToWorst)

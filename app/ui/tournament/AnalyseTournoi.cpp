@@ -414,6 +414,14 @@ void TForm10::MontreResultats()
         [](int, int colonne) {
             return (colonne <= 1 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
         });
+    const Competition& competition = Document().Lue();
+    const board& donne = competition.Donnes[static_cast<std::size_t>(donneCourante)];
+    if (donne.FeuillesValides && competition.FichierCharge)
+        for (int l = 1; l <= StringGrid1->rowCount(); ++l) {
+            const ResultsSheet& feuille = donne.Feuilles.at(static_cast<std::size_t>(l));
+            BulleNomsComplets(*StringGrid1, l, 0, competition.Tournoi, feuille.PaireNS);
+            BulleNomsComplets(*StringGrid1, l, 1, competition.Tournoi, feuille.PaireEO);
+        }
     StringGrid2->setVisible(resultats.AvecIMP);
     if (resultats.AvecIMP) {
         StringGrid2->setHorizontalHeaderLabels({ VersQt(resultats.EnteteIMP) });

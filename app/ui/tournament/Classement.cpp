@@ -95,6 +95,9 @@ void TForm17::AfficheClassement()
     RemplitTableau(*StringGrid1, grille, CouleurClassement, [](int, int colonne) {
         return colonne == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
     });
+    const std::vector<int> paires = PairesDuClassement(competition.Tournoi, lignes);
+    for (std::size_t r = 1; r < paires.size(); ++r)
+        BulleNomsComplets(*StringGrid1, static_cast<int>(r), 1, competition.Tournoi, paires[r]);
     DimensionneColonnes();
 }
 

@@ -5,6 +5,7 @@
 #include "tournament/Classement.h"
 #include "tournament/FeuilleDeRoute.h"
 #include "tournament/LegendesTournoi.h"
+#include "tournament/NomAffiche.h"
 #include "tournament/Qualite.h"
 
 #include <QHeaderView>
@@ -73,6 +74,7 @@ void TForm18::Reinitialise()
 {
     numeroPaire = 0;
     Titre->clear();
+    Titre->setToolTip(QString());
     for (QTableWidget* grille : { StringGrid1, StringGrid2 }) {
         grille->clear();
         grille->setRowCount(0);
@@ -103,6 +105,9 @@ void TForm18::FaitFeuilleDeRoute(int numero)
     const FeuilleDeRoute feuille = plio::FaitFeuilleDeRoute(
         competition, numero, classement, FaitQualiteDuJeu(competition, Langue), Langue);
     Titre->setText(VersQt(feuille.Titre));
+    Titre->setToolTip(VersQt(NomsComplets(competition.Tournoi.Paires[static_cast<std::size_t>(
+                                              IndexDePaire(competition.Tournoi, numero))],
+        Langue)));
 
     RemplitTableau(
         *StringGrid1, feuille.Donnes,
@@ -122,6 +127,9 @@ void TForm18::FaitFeuilleDeRoute(int numero)
         donne->setText(QString::number(feuille.Lignes[l].Donne));
         donne->setIcon(Image(ImageVulnerabilite(feuille.Lignes[l].CodeVulnerabilite)));
         donne->setToolTip(Texte(BulleVulnerabilite));
+        if (feuille.DebutsDeGroupe.at(l))
+            BulleNomsComplets(*StringGrid1, static_cast<int>(l), ColonneAdversaires,
+                competition.Tournoi, feuille.Lignes[l].Adversaire);
     }
     RemplitTableau(*StringGrid2, feuille.Resume, CouleurResumeFeuille,
         [](int, int) { return Qt::AlignCenter; });

@@ -108,6 +108,9 @@ void TForm19::Remplit()
                 return CouleurQualite(rangee, colonne, choisie);
             },
             [](int, int) { return Qt::AlignCenter; });
+        for (std::size_t r = 1; r < contenu.PaireDeRangee.size(); ++r)
+            BulleNomsComplets(
+                grille, static_cast<int>(r), 0, competition.Tournoi, contenu.PaireDeRangee[r]);
         // The deals share the room left; the pair, rank and total keep their width.
         std::vector<int> poids(contenu.Cellules.front().size(), 1);
         std::fill_n(poids.begin(), std::min<std::size_t>(3, poids.size()), 0);

@@ -1,5 +1,8 @@
 #include "app/ui/tournament/Tableaux.h"
 
+#include "tournament/Classement.h"
+#include "tournament/NomAffiche.h"
+
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -108,6 +111,16 @@ void RemplitTableau(QTableWidget& tableau, const Grille& grille, const CouleurCe
             tableau.setItem(r, c, cellule);
         }
     }
+}
+
+void BulleNomsComplets(
+    QTableWidget& tableau, int rangee, int colonne, const Ttournoi& tournoi, int numeroPaire)
+{
+    const int index = IndexDePaire(tournoi, numeroPaire);
+    QTableWidgetItem* cellule = tableau.item(rangee - 1, colonne);
+    if (index == 0 || !cellule) return;
+    cellule->setToolTip(QString::fromStdString(
+        NomsComplets(tournoi.Paires[static_cast<std::size_t>(index)], Langue)));
 }
 
 void AjusteColonnes(QTableWidget& tableau, const std::vector<int>& poids, int marge)

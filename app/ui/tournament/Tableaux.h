@@ -4,6 +4,7 @@
 // place scrolls rather than cutting a text.
 #pragma once
 
+#include "model/VariablesGlobales.h"
 #include "tournament/CouleursGrilles.h"
 #include "tournament/Grille.h"
 
@@ -25,6 +26,11 @@ using AlignementCellule = std::function<Qt::Alignment(int rangee, int colonne)>;
 // Replaces the table's content with the grid: row r of the table is row r + 1 of the grid.
 void RemplitTableau(QTableWidget& tableau, const Grille& grille, const CouleurCellule& couleur,
     const AlignementCellule& alignement);
+
+// The whole names of a pair (or team) as the hint of a cell (row 1 is the table's first row),
+// where its display names may be cut; nothing for a number that is no pair's.
+void BulleNomsComplets(
+    QTableWidget& tableau, int rangee, int colonne, const Ttournoi& tournoi, int numeroPaire);
 
 // Each column as wide as its texts (a caption of several words may take two lines rather than
 // widen its column); the room left in the table is shared among the columns by their weights.
