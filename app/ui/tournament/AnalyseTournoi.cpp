@@ -417,8 +417,9 @@ void TForm10::MontreResultats()
     const Competition& competition = Document().Lue();
     const board& donne = competition.Donnes[static_cast<std::size_t>(donneCourante)];
     if (donne.FeuillesValides && competition.FichierCharge)
-        for (int l = 1; l <= StringGrid1->rowCount(); ++l) {
-            const ResultsSheet& feuille = donne.Feuilles.at(static_cast<std::size_t>(l));
+        for (int l = 1; l <= StringGrid1->rowCount() && l < static_cast<int>(donne.Feuilles.size());
+             ++l) {
+            const ResultsSheet& feuille = donne.Feuilles[static_cast<std::size_t>(l)];
             BulleNomsComplets(*StringGrid1, l, 0, competition.Tournoi, feuille.PaireNS);
             BulleNomsComplets(*StringGrid1, l, 1, competition.Tournoi, feuille.PaireEO);
         }
@@ -515,6 +516,7 @@ void TForm10::SpeedButton15Click()
 {
     const Competition& competition = Document().Lue();
     if (!competition.FichierCharge || donneCourante < 1
+        || donneCourante >= static_cast<int>(competition.Donnes.size())
         || !competition.Donnes[static_cast<std::size_t>(donneCourante)].DonneValide)
         return;
     // The deal analysis window works on the competition's current deal.
