@@ -1,8 +1,9 @@
 // solver_vs_reference [DEALS] [SEED]: on the same random deals, times this solver's analysis of a
 // deal (the twenty solves giving tricks and correct leads) against the reference solver of
 // Debian's libdds-dev doing the same work (for each leader and strain, the value of every card of
-// the leader), both single-threaded. Prints the per-deal mean and median of both, the peak memory
-// of this solver, and last "ratio X.XX" (ours / reference).
+// the leader), both single-threaded. Prints each deal's times and ratio, the per-deal mean and
+// median of both, the deal with the worst ratio, this solver's nodes and peak memory, and last
+// "ratio X.XX" (ours / reference).
 #include "ReferenceDDS.h"
 #include "model/DonneAleatoire.h"
 #include "solver/ServicesSolveur.h"
@@ -76,12 +77,20 @@ int main(int argc, char** argv)
                 plio::test::ValeursDDS(p);
             }
         reference.push_back(Secondes(debut));
-        std::printf("deal %d: ours %.3f s, reference %.3f s\n", k, nous.back(), reference.back());
+        std::printf("deal %d: ours %.3f s, reference %.3f s, ratio %.2f\n", k, nous.back(),
+            reference.back(), nous.back() / reference.back());
         std::fflush(stdout);
     }
     std::printf("ours:      mean %.3f s, median %.3f s per deal\n", Moyenne(nous), Mediane(nous));
     std::printf(
         "reference: mean %.3f s, median %.3f s per deal\n", Moyenne(reference), Mediane(reference));
+    int pire = 0;
+    for (int k = 1; k < nombre; ++k)
+        if (nous[k] / reference[k] > nous[pire] / reference[pire]) pire = k;
+    std::printf("worst deal: %d, ours %.3f s, reference %.3f s, ratio %.2f\n", pire + 1, nous[pire],
+        reference[pire], nous[pire] / reference[pire]);
+    std::printf(
+        "nodes of this solver: %llu\n", static_cast<unsigned long long>(solveur->NombreNoeuds()));
     std::printf("peak memory of one solver: %.1f MB\n",
         static_cast<double>(memoireMax) / (1024.0 * 1024.0));
     std::printf("ratio %.2f\n", Moyenne(nous) / Moyenne(reference));

@@ -30,6 +30,10 @@ int Normalise(const std::string& fichier)
         std::cerr << "Cannot write " << fichier << " or its copies; the file is unchanged\n";
         return 1;
     }
+    if (ouverture.nonReecrit) {
+        std::cerr << "Cannot write " << fichier << " or its copies; the file is unchanged\n";
+        return 1;
+    }
     std::cout << "File: " << fichier << "\nState: " << competition.EtatFichier
               << "\nBackup: " << ouverture.copieDeSecours.string() << "\n";
     if (!ouverture.copieDeLOriginal.empty())

@@ -2,10 +2,8 @@
 // the competition files: `score 4SX N -2 NS` prints "500 EW".
 #include "cli/CommandeScore.h"
 
-#include "model/LectureNombres.h"
-#include "model/Notation.h"
 #include "model/Score.h"
-#include "model/Textes.h"
+#include "pbn/Validateurs.h"
 
 #include <algorithm>
 #include <iostream>
@@ -26,29 +24,19 @@ struct ArgumentsScore {
     std::string vulnerabilite;
 };
 
-bool ContratDuFichier(const std::string& contrat)
-{
-    for (int doublement = 0; doublement <= 2; ++doublement) {
-        const auto& noms = NomsContratsFichier(doublement);
-        if (std::find(noms.begin() + 1, noms.end(), contrat) != noms.end()) return true;
-    }
-    return false;
-}
-
-// The reason the arguments cannot be scored, or nothing when they can. Beyond the sheet rules
-// of the files, the result must be possible for the contract: at most 13 tricks, at least none.
+// The reason the arguments cannot be scored, or nothing when they can: the sheet rules of the
+// files.
 std::optional<std::string> Refus(const ArgumentsScore& a, std::size_t enTrop)
 {
     if (a.vulnerabilite.empty() || enTrop > 0)
         return "expected four arguments: CONTRACT DECLARER RESULT VULNERABILITY (e.g. 4SX N -2 NS)";
-    if (!ContratDuFichier(a.contrat))
+    if (!ContratValide(a.contrat))
         return "invalid contract \"" + a.contrat
             + "\": expected 1C .. 7NT, optionally followed by X or XX";
     if (a.declarant.size() != 1 || SiegeDeLettre(a.declarant[0]) == 0)
         return "invalid declarer \"" + a.declarant + "\": expected N, E, S or W";
-    const int niveau = a.contrat[0] - '0';
-    const auto ecart = a.resultat == "=" ? std::optional<int>(0) : LitEntier(a.resultat);
-    if (!ecart || *ecart > 7 - niveau || *ecart < -(niveau + 6)) {
+    if (!ResultatValide(a.contrat, a.resultat)) {
+        const int niveau = a.contrat[0] - '0';
         const std::string surlevees
             = niveau < 7 ? "+1 .. +" + std::to_string(7 - niveau) + ", " : "";
         return "invalid result \"" + a.resultat + "\" for " + a.contrat + ": expected =, "

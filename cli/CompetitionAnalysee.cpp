@@ -1,12 +1,11 @@
 #include "cli/CompetitionAnalysee.h"
+#include "cli/DossierProgramme.h"
 
-#include "model/FichierLangue.h"
 #include "model/Textes.h"
 #include "pbn/LectureFichier.h"
 #include "solver/AnalyseCompetition.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <thread>
@@ -20,16 +19,6 @@ constexpr int FichierRefuse = 2;
 {
     std::cerr << message << '\n';
     throw CLI::RuntimeError(FichierRefuse);
-}
-
-// The program keeps its language in <application data>/Plioscope/Texte/langue.txt.
-std::string LangueDuFichier()
-{
-    const char* donnees = std::getenv("APPDATA");
-    if (!donnees) donnees = std::getenv("appdata");
-    if (!donnees) return {};
-    return plio::LitFichierLangue(
-        std::filesystem::path(donnees) / "Plioscope" / "Texte" / "langue.txt");
 }
 
 } // namespace
@@ -49,7 +38,7 @@ std::string LangueDeLaCommande(const OptionsTableaux& options)
 {
     if (options.langue == "fr") return "french";
     if (options.langue == "en") return "anglais";
-    const std::string langue = LangueDuFichier();
+    const std::string langue = LangueDuProgramme();
     return langue.empty() ? "french" : langue;
 }
 

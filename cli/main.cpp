@@ -2,11 +2,13 @@
 #include "cli/CommandeAnalyse.h"
 #include "cli/CommandeBench.h"
 #include "cli/CommandeCheck.h"
+#include "cli/CommandeNew.h"
 #include "cli/CommandeNormalise.h"
 #include "cli/CommandeQuality.h"
 #include "cli/CommandeRank.h"
 #include "cli/CommandeRoute.h"
 #include "cli/CommandeScore.h"
+#include "cli/CommandeSend.h"
 #include "cli/CommandeSolve.h"
 
 #include <CLI/CLI.hpp>
@@ -24,6 +26,8 @@ int main(int argc, char** argv)
     EnregistreCommandeRank(app);
     EnregistreCommandeRoute(app);
     EnregistreCommandeQuality(app);
+    EnregistreCommandeSend(app);
+    EnregistreCommandeNew(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::RuntimeError& e) {

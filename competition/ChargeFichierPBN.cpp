@@ -16,6 +16,16 @@ OuvertureFichier Echec(OuvertureFichier ouverture, ResultatFichier resultat, Dia
     return ouverture;
 }
 
+// What the file does not hold is the session's, not the file's: it stays.
+void Remplace(Competition& competition, Competition&& lue)
+{
+    Ttournoi& nouveau = lue.Tournoi;
+    nouveau.Mode = competition.Tournoi.Mode;
+    nouveau.ListeChoisie = competition.Tournoi.ListeChoisie;
+    nouveau.DonnesAleatoires = competition.Tournoi.DonnesAleatoires;
+    competition = std::move(lue);
+}
+
 } // namespace
 
 OuvertureFichier ChargeFichierPBN(Competition& competition, const std::filesystem::path& chemin,
@@ -27,6 +37,15 @@ OuvertureFichier ChargeFichierPBN(Competition& competition, const std::filesyste
     if (!premiere.resultat.reussi())
         return Echec(std::move(ouverture), premiere.resultat, dialogues);
 
+    // A file that cannot be rewritten (a read-only folder, a full disk) is opened as it was
+    // read, and the disk is left as it was.
+    const auto ouvreSansReecrire = [&] {
+        ouverture.nonReecrit = true;
+        dialogues.AfficheMessage(TexteNonReecrit.Texte(langue));
+        Remplace(competition, std::move(premiere.competition));
+        return ouverture;
+    };
+
     // Whatever the rewrite would drop (tags and comments of other programs, another encoding)
     // stays on disk beside the file.
     const std::string normalise = TexteFichierPBN(premiere.competition, langue);
@@ -34,14 +53,15 @@ OuvertureFichier ChargeFichierPBN(Competition& competition, const std::filesyste
     std::error_code erreur;
     if (DecoupeLignes(normalise) != DecoupeLignes(premiere.octets)
         && !std::filesystem::exists(original, erreur)) {
-        if (!EcritAtomiquement(original, premiere.octets))
-            return Echec(std::move(ouverture), { IssueFichier::NonEcrite, 0, Message(28, langue) },
-                dialogues);
+        if (!EcritAtomiquement(original, premiere.octets)) return ouvreSansReecrire();
         ouverture.copieDeLOriginal = original;
     }
 
-    ouverture.resultat = EcritFichierPBN(premiere.competition, chemin, dialogues, langue);
-    if (!ouverture.resultat.reussi()) return ouverture;
+    if (!EcritAtomiquement(chemin, normalise)) {
+        if (!ouverture.copieDeLOriginal.empty()) std::filesystem::remove(original, erreur);
+        ouverture.copieDeLOriginal.clear();
+        return ouvreSansReecrire();
+    }
 
     LectureFichier seconde = LitFichierPBN(chemin, langue);
     if (!seconde.resultat.reussi()) return Echec(std::move(ouverture), seconde.resultat, dialogues);
@@ -51,12 +71,7 @@ OuvertureFichier ChargeFichierPBN(Competition& competition, const std::filesyste
         = EcritFichierPBN(seconde.competition, ouverture.copieDeSecours, dialogues, langue);
     if (!ouverture.resultat.reussi()) return ouverture;
 
-    // What the file does not hold is the session's, not the file's: keep it.
-    Ttournoi& nouveau = seconde.competition.Tournoi;
-    nouveau.Mode = competition.Tournoi.Mode;
-    nouveau.ListeChoisie = competition.Tournoi.ListeChoisie;
-    nouveau.DonnesAleatoires = competition.Tournoi.DonnesAleatoires;
-    competition = std::move(seconde.competition);
+    Remplace(competition, std::move(seconde.competition));
     return ouverture;
 }
 

@@ -1,5 +1,6 @@
 #include "competition/CreationCompetition.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace plio {
@@ -12,6 +13,37 @@ constexpr std::size_t LongueurMaxNomFichier = 255;
 std::string OuDefaut(const std::string& texte, const char* defaut)
 {
     return texte.empty() ? defaut : texte;
+}
+
+// The name, place and date are free texts; in the file name, a character that some file system
+// refuses becomes "_" rather than making the file impossible to write.
+std::string PourNomDeFichier(std::string_view texte)
+{
+    std::string nom(texte);
+    for (char& c : nom) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 32 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos) c = '_';
+    }
+    return nom;
+}
+
+// The whole path is kept to 255 bytes, as file systems and older programs expect, but the cut
+// falls on the stem: losing ".pbn" would give a file no chooser lists. A UTF-8 character is
+// never cut in two.
+std::string CheminLimite(const std::string& repertoire, const std::string& tronc)
+{
+    const std::string debut = repertoire + "/";
+    const std::string extension = ".pbn";
+    std::string coupe = tronc;
+    const std::size_t place
+        = LongueurMaxNomFichier - std::min(LongueurMaxNomFichier, debut.size() + extension.size());
+    if (coupe.size() > place) {
+        std::size_t fin = place;
+        while (fin > 0 && (static_cast<unsigned char>(coupe[fin]) & 0xC0) == 0x80)
+            --fin;
+        coupe.resize(fin);
+    }
+    return debut + coupe + extension;
 }
 
 } // namespace
@@ -52,9 +84,8 @@ std::optional<RefusCreation> CreeCompetition(Competition& competition,
     t.NomCompetition = OuDefaut(parametres.nom, "XX");
     t.Lieu = OuDefaut(parametres.lieu, "LL");
     t.DateCompetition = OuDefaut(parametres.date, "99");
-    t.NomFichier = (repertoireFichiers + "/" + t.NomCompetition + "_" + t.Lieu + "_"
-        + t.DateCompetition + ".pbn")
-                       .substr(0, LongueurMaxNomFichier);
+    t.NomFichier = CheminLimite(repertoireFichiers,
+        PourNomDeFichier(t.NomCompetition + "_" + t.Lieu + "_" + t.DateCompetition));
     t.TypeCompetition = parametres.matchParEquipes ? "MPQ" : "TPP";
 
     competition.Donnes.assign(static_cast<std::size_t>(t.NombreDonnes) + 1, board {});

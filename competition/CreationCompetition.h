@@ -33,9 +33,15 @@ bool EstUnNombre(std::string_view texte);
 std::string DonneurDeLaDonne(int numero);
 std::string VulnerabiliteDeLaDonne(int numero);
 
+// A team match is played at two tables, its two teams each sitting North-South at one of them:
+// the creation window puts this number of East-West pairs as soon as a match is chosen, since
+// the match result compares the two tables' lines.
+inline constexpr std::string_view PairesDUnMatch = "2";
+
 // Replaces the competition by a new empty one, or refuses the parameters (the deals are checked
 // before the pairs) and leaves it as it was. The file is named after the name, place and date
-// in the competition files folder.
+// in the competition files folder, each character a file system refuses turned into "_", the
+// whole path kept to 255 bytes by shortening the name, never its ".pbn".
 std::optional<RefusCreation> CreeCompetition(Competition& competition,
     const ParametresCreation& parametres, const std::string& repertoireFichiers);
 

@@ -3,6 +3,7 @@
 #include "model/LectureNombres.h"
 #include "model/Score.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace plio {
@@ -49,6 +50,15 @@ std::string FormatPourcentEntier(std::string_view texte)
     if (n >= 10) return std::to_string(n) + ",00";
     if (n <= 0) return "00,00";
     return " " + std::to_string(n) + ",00";
+}
+
+std::string PourcentDuFichier(std::string_view texte)
+{
+    std::string t(texte);
+    if (t.size() >= 2 && (t[0] == ' ' || t[0] == '_')
+        && std::isdigit(static_cast<unsigned char>(t[1])))
+        t[0] = '0';
+    return t;
 }
 
 std::string ArrondiPourcent(std::string_view texte)

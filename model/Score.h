@@ -50,6 +50,10 @@ void CalculePourcentages(board& donne, int n, Dialogues& dialogues, std::string_
 std::string FormatPourcent(double x);
 std::string FormatFraction(double f);
 std::string FormatPourcentEntier(std::string_view texte);
+// A percentage as the files hold it: the blank that FormatPourcentEntier puts before a single
+// digit (" 5,00"), or the "_" older files hold in its place, becomes a "0" ("05,00"), so that the
+// sheet line keeps one field per value. Any other text is unchanged.
+std::string PourcentDuFichier(std::string_view texte);
 std::string ArrondiPourcent(std::string_view texte);
 std::string FormatEcart(int mode, double x);
 std::string FormatPerte(int mode, double x);

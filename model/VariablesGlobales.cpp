@@ -103,7 +103,7 @@ std::array<std::int32_t, 5> DrapeauxVulnerabilite(std::string_view mot)
 {
     if (mot == "NS") return { 0, 1, 0, 1, 0 };
     if (mot == "EW") return { 0, 0, 1, 0, 1 };
-    if (mot == "Both" || mot == "Bo" || mot == "All") return { 0, 1, 1, 1, 1 };
+    if (mot == "Both" || mot == "Bo" || mot == "All" || mot == "Al") return { 0, 1, 1, 1, 1 };
     return {};
 }
 

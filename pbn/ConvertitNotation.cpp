@@ -66,6 +66,11 @@ void ConvertitNotation(Competition& competition, std::string_view cible, std::st
     }
 }
 
+void VersNotationFichier(ResultsSheet& feuille, std::string_view langue)
+{
+    if (langue != "anglais" && feuille.Contrat.size() >= 2) VersAnglais(feuille);
+}
+
 void ConvertitNotation(std::string_view cible)
 {
     ConvertitNotation(CompetitionCourante, cible, Langue);

@@ -12,6 +12,9 @@ namespace plio {
 // memory are then already in the file's notation.
 void ConvertitNotation(Competition& competition, std::string_view cible, std::string_view langue);
 
+// One sheet typed in the interface language, in the file's English notation.
+void VersNotationFichier(ResultsSheet& feuille, std::string_view langue);
+
 // The program's form: the sheets of the current competition, in the current language.
 void ConvertitNotation(std::string_view cible);
 

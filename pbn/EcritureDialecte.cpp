@@ -1,8 +1,11 @@
 #include "pbn/EcritureDialecte.h"
 
+#include "model/Score.h"
 #include "model/Textes.h"
 #include "pbn/ConvertitNotation.h"
+#include "pbn/FeuilleValide.h"
 #include "pbn/FichierTexte.h"
+#include "pbn/LigneNom.h"
 
 #include <algorithm>
 
@@ -72,8 +75,8 @@ private:
                 ? tournoi_.Paires[static_cast<std::size_t>(p)]
                 : vide;
             Ligne(std::to_string(paire.Numero));
-            Ligne(UneLigne(paire.Joueur1));
-            Ligne(UneLigne(paire.Joueur2));
+            Ligne(LigneDeNom(UneLigne(paire.Joueur1)));
+            Ligne(LigneDeNom(UneLigne(paire.Joueur2)));
         }
     }
 
@@ -128,10 +131,15 @@ private:
                      Champ(f.Contrat), Champ(f.Declarant), Champ(f.Resultat),
                      std::to_string(f.ScoreNS), std::to_string(f.ScoreEO) })
                 ligne += champ + " ";
+            // A value refused when the file was read stays, so that its sheet stays invalid.
             if (tournoi_.TypeCompetition == "MPQ")
-                ligne += std::to_string(donne.ResultatIMP) + " ";
+                ligne += (f.PourcentNS.empty() || ValeurDeMatchValide(f.PourcentNS)
+                                 ? std::to_string(donne.ResultatIMP)
+                                 : Champ(f.PourcentNS))
+                    + " ";
             else
-                ligne += Champ(f.PourcentNS) + " " + Champ(f.PourcentEO) + " ";
+                ligne += Champ(PourcentDuFichier(f.PourcentNS)) + " "
+                    + Champ(PourcentDuFichier(f.PourcentEO)) + " ";
             ligne += Champ(f.Entame) + " ";
             Ligne(ligne);
         }

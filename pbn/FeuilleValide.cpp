@@ -39,7 +39,7 @@ std::optional<int> ChampInvalide(const board& donne, int i, std::string_view typ
     } else {
         if (!ContratValide(f.Contrat)) return 3;
         if (!DeclarantValide(f.Declarant)) return 4;
-        if (!ResultatValide(f.Resultat)) return 5;
+        if (!ResultatValide(f.Contrat, f.Resultat)) return 5;
         if (f.ScoreNS <= -7601 || f.ScoreNS >= 7601) return 6;
         if (f.ScoreEO <= -7601 || f.ScoreEO >= 7601) return 7;
         if (!EntameValide(f.Entame)) return champEntame;
@@ -47,12 +47,17 @@ std::optional<int> ChampInvalide(const board& donne, int i, std::string_view typ
 
     if (match) {
         // The IMP field is written from ResultatIMP; a text read from a file must be its integer.
-        if (!f.PourcentNS.empty() && !LitEntier(f.PourcentNS)) return 8;
+        if (!f.PourcentNS.empty() && !ValeurDeMatchValide(f.PourcentNS)) return 8;
     } else {
         if (!PourcentValide(f.PourcentNS)) return 8;
         if (!PourcentValide(f.PourcentEO)) return 9;
     }
     return std::nullopt;
+}
+
+bool ValeurDeMatchValide(std::string_view texte)
+{
+    return EntreBornes(texte, -1000000, 1000000);
 }
 
 bool FeuilleValide(const board& donne, int i, std::string_view typeCompetition)

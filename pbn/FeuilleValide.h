@@ -17,6 +17,10 @@ std::optional<int> ChampInvalide(const board& donne, int i, std::string_view typ
 
 bool FeuilleValide(const board& donne, int i, std::string_view typeCompetition);
 
+// The value a team-match sheet line of a file carries in place of the two percentages: the
+// deal's IMP result, a whole number below a million either way.
+bool ValeurDeMatchValide(std::string_view texte);
+
 // Every sheet of the deal is valid, and there is at least one.
 bool FeuillesDeLaDonneValides(const board& donne, std::string_view typeCompetition);
 

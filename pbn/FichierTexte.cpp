@@ -19,23 +19,32 @@ std::optional<std::string> LitOctets(const std::filesystem::path& chemin)
     return octets;
 }
 
+std::optional<std::string> LitPremiereLigne(const std::filesystem::path& chemin)
+{
+    const auto octets = LitOctets(chemin);
+    if (!octets) return std::nullopt;
+    const auto lignes = DecoupeLignes(*octets);
+    return lignes.empty() ? std::string() : lignes.front();
+}
+
 std::vector<std::string> DecoupeLignes(std::string_view texte)
 {
     std::vector<std::string> lignes;
     std::size_t debut = 0;
     while (debut < texte.size()) {
-        std::size_t fin = texte.find('\n', debut);
-        const std::size_t suivant = fin == std::string_view::npos ? texte.size() : fin + 1;
+        std::size_t fin = texte.find_first_of("\r\n", debut);
         if (fin == std::string_view::npos) fin = texte.size();
-        std::string_view ligne = texte.substr(debut, fin - debut);
-        if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
-        lignes.emplace_back(ligne);
-        debut = suivant;
+        lignes.emplace_back(texte.substr(debut, fin - debut));
+        const bool crlf = fin + 1 < texte.size() && texte[fin] == '\r' && texte[fin + 1] == '\n';
+        debut = fin + (crlf ? 2 : 1);
     }
     return lignes;
 }
 
-bool EcritAtomiquement(const std::filesystem::path& chemin, std::string_view octets)
+namespace {
+
+bool EcritParTemporaire(const std::filesystem::path& chemin, std::string_view octets,
+    const std::optional<std::filesystem::perms>& droits)
 {
     // A name no other writer of this folder uses at the same moment.
     static std::atomic<unsigned> compteur { 0 };
@@ -44,6 +53,16 @@ bool EcritAtomiquement(const std::filesystem::path& chemin, std::string_view oct
     {
         std::ofstream sortie(temporaire, std::ios::binary | std::ios::trunc);
         if (!sortie) return false;
+        if (droits) {
+            std::error_code erreur;
+            std::filesystem::permissions(
+                temporaire, *droits, std::filesystem::perm_options::replace, erreur);
+            if (erreur) {
+                sortie.close();
+                std::filesystem::remove(temporaire, erreur);
+                return false;
+            }
+        }
         sortie.write(octets.data(), static_cast<std::streamsize>(octets.size()));
         sortie.flush();
         if (!sortie) {
@@ -53,14 +72,33 @@ bool EcritAtomiquement(const std::filesystem::path& chemin, std::string_view oct
             return false;
         }
     }
+    // Unless told otherwise, the new file takes the place of the old one with its permissions,
+    // not the defaults a new file gets.
     std::error_code erreur;
-    std::filesystem::rename(temporaire, chemin, erreur);
+    const auto ancien = std::filesystem::status(chemin, erreur);
+    erreur.clear(); // no old file: the new one has the defaults
+    if (!droits && std::filesystem::exists(ancien))
+        std::filesystem::permissions(temporaire, ancien.permissions(), erreur);
+    if (!erreur) std::filesystem::rename(temporaire, chemin, erreur);
     if (erreur) {
         std::error_code ignore;
         std::filesystem::remove(temporaire, ignore);
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool EcritAtomiquement(const std::filesystem::path& chemin, std::string_view octets)
+{
+    return EcritParTemporaire(chemin, octets, std::nullopt);
+}
+
+bool EcritAtomiquement(
+    const std::filesystem::path& chemin, std::string_view octets, std::filesystem::perms droits)
+{
+    return EcritParTemporaire(chemin, octets, droits);
 }
 
 std::filesystem::path FichierCompagnon(

@@ -48,7 +48,6 @@ private:
     bool Echec(std::size_t indexLigne);
     bool LitEntete(std::size_t finEntete);
     bool LitBloc(int b, std::size_t debut, std::size_t fin, Bloc& bloc);
-    bool BlocComplet(int b, std::size_t debut, std::size_t fin, const Bloc& bloc, int nombreDonnes);
     void DonneFeuillesVides(int b, int n);
     bool LitTableDesEntames(std::size_t& i, std::size_t fin, board& donne, Bloc& bloc);
     bool LitTableDesPlis(std::size_t& i, std::size_t fin, board& donne, Bloc& bloc);
@@ -61,7 +60,6 @@ private:
     Ttournoi& tournoi_;
     DiagnosticLecture& diagnostic_;
     ResultatFichier echec_;
-    bool tableDesFeuillesVue_ = false;
 };
 
 } // namespace plio::dialecte

@@ -2,6 +2,7 @@
 
 #include "model/LectureNombres.h"
 #include "pbn/LecteurDialecte.h"
+#include "pbn/LigneNom.h"
 
 #include <algorithm>
 
@@ -95,7 +96,6 @@ ResultatFichier Lecteur::Lit()
             = b < nombreDonnes ? debuts[static_cast<std::size_t>(b)] : lignes_.size();
         Bloc bloc;
         if (!LitBloc(b, debut, fin, bloc)) return echec_;
-        if (!BlocComplet(b, debut, fin, bloc, nombreDonnes)) return echec_;
         const board& donne = competition_.Donnes[static_cast<std::size_t>(b)];
         fichier.donnes = fichier.donnes && bloc.donne;
         fichier.feuilles = fichier.feuilles && donne.FeuillesValides;
@@ -128,10 +128,14 @@ bool Lecteur::LitEntete(std::size_t finEntete)
     for (std::size_t i = 0; i < finEntete; ++i) {
         const std::string_view ligne = lignes_[i];
         if (ligne.starts_with("[Event")) {
-            // Never past the closing quote, for an event tag without a kind.
-            tournoi_.TypeCompetition
-                = Extrait(ligne, 8, std::min<std::size_t>(11, ligne.size() - 2));
-            tournoi_.NomCompetition = ValeurPositionnelle(ligne, 12);
+            // The kind is three characters, or fewer up to the "-" that the writer puts between
+            // it and the name: a short kind comes back as it was written.
+            const std::string_view valeur = ValeurPositionnelle(ligne, 8);
+            const std::size_t tiret = valeur.substr(0, 3).find('-');
+            const std::size_t longueur
+                = tiret == std::string_view::npos ? std::min<std::size_t>(3, valeur.size()) : tiret;
+            tournoi_.TypeCompetition = valeur.substr(0, longueur);
+            tournoi_.NomCompetition = Extrait(valeur, longueur + 1, valeur.size());
         } else if (ligne.starts_with("[Site")) {
             tournoi_.Lieu = ValeurPositionnelle(ligne, 7);
         } else if (ligne.starts_with("[Date")) {
@@ -150,8 +154,8 @@ bool Lecteur::LitEntete(std::size_t finEntete)
                 if (!valeur || *valeur < 0 || *valeur > 999) return Echec(numero);
                 Tpaires& paire = tournoi_.Paires[static_cast<std::size_t>(p)];
                 paire.Numero = *valeur;
-                paire.Joueur1 = lignes_[numero + 1];
-                paire.Joueur2 = lignes_[numero + 2];
+                paire.Joueur1 = NomDeLigne(lignes_[numero + 1]);
+                paire.Joueur2 = NomDeLigne(lignes_[numero + 2]);
             }
             i += 6 * static_cast<std::size_t>(n);
         }
@@ -208,24 +212,6 @@ bool Lecteur::LitBloc(int b, std::size_t debut, std::size_t fin, Bloc& bloc)
     donne.DonneValide = bloc.donne;
     donne.FeuillesValides
         = bloc.feuilles && FeuillesDeLaDonneValides(donne, tournoi_.TypeCompetition);
-    return true;
-}
-
-// The program ends every block with its sheet table. A last block that stops before it
-// was cut, when it had begun the program's layout (the fixed seat tags after [Board, the
-// analysis) or when an earlier block had its sheet table. A block inside the file may
-// lack it: it then gets empty sheets.
-bool Lecteur::BlocComplet(
-    int b, std::size_t debut, std::size_t fin, const Bloc& bloc, int nombreDonnes)
-{
-    if (bloc.tableDesFeuilles) {
-        tableDesFeuillesVue_ = true;
-        return true;
-    }
-    if (b < nombreDonnes) return true;
-    const bool disposition
-        = bloc.tableDesEntames || (debut + 1 < fin && lignes_[debut + 1] == "[West \"\"]");
-    if (disposition || tableDesFeuillesVue_) return Echec(fin);
     return true;
 }
 

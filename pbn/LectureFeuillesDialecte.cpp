@@ -1,10 +1,47 @@
 #include "model/LectureNombres.h"
+#include "model/Score.h"
 #include "pbn/LecteurDialecte.h"
 #include "pbn/Validateurs.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace plio::dialecte {
+
+namespace {
+
+bool UnChiffreEtDesCentiemes(std::string_view texte)
+{
+    return texte.size() == 4 && std::isdigit(static_cast<unsigned char>(texte[0]))
+        && texte[1] == ',';
+}
+
+// A percentage of one digit with the blank of its display form before it (" 5,00") splits into
+// an empty field and the rest: both are one field again, the blank being the one space more
+// than the line should have.
+void RejointLesPourcentages(std::vector<std::string_view>& champs, std::size_t attendus)
+{
+    for (const std::size_t k : { std::size_t { 7 }, std::size_t { 8 } })
+        if (champs.size() > attendus + 1 && champs[k].empty()
+            && UnChiffreEtDesCentiemes(champs[k + 1])) {
+            champs[k] = std::string_view(champs[k].data(), champs[k + 1].size() + 1);
+            champs.erase(champs.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+        }
+}
+
+constexpr int ScoreRefuse = 7601;
+constexpr std::string_view ValeurDeMatchAbsente = "?";
+
+// Every line of a team-match deal carries the deal's one IMP result: the last line read gives
+// it, and the lines that gave another value take it, as the writer will write it.
+void UnSeulResultatDeMatch(board& donne)
+{
+    for (std::size_t k = 1; k < donne.Feuilles.size(); ++k)
+        if (ValeurDeMatchValide(donne.Feuilles[k].PourcentNS))
+            donne.Feuilles[k].PourcentNS = std::to_string(donne.ResultatIMP);
+}
+
+} // namespace
 
 void Lecteur::DonneFeuillesVides(int b, int n)
 {
@@ -24,11 +61,11 @@ bool Lecteur::LitFeuilles(int b, std::size_t& i, std::size_t fin, Bloc& bloc)
     if (!n || *n < 0 || *n > 499) return Echec(i);
     const int nombre = *n;
     DonneFeuillesVides(b, nombre);
-    if (i + 1 >= fin) {
-        bloc.feuilles = false;
-        if (nombre > 0 && fin == lignes_.size()) return Echec(i + 1);
-    }
-    for (int k = 1; k <= nombre; ++k) {
+    // A table followed by no line at all, before the next deal or at the end of the file, is a
+    // deal whose sheets are absent; one cut short by the end of the file was cut.
+    const bool absentes = i + 1 >= fin;
+    if (absentes) bloc.feuilles = false;
+    for (int k = 1; k <= nombre && !absentes; ++k) {
         const std::size_t j = i + static_cast<std::size_t>(k);
         if (j >= lignes_.size()) return Echec(j);
         if (j >= fin) {
@@ -38,6 +75,8 @@ bool Lecteur::LitFeuilles(int b, std::size_t& i, std::size_t fin, Bloc& bloc)
         if (!LitFeuille(b, k, j, bloc)) return false;
     }
     i = std::min(i + static_cast<std::size_t>(nombre), fin - 1);
+    if (tournoi_.TypeCompetition == "MPQ")
+        UnSeulResultatDeMatch(competition_.Donnes[static_cast<std::size_t>(b)]);
     if (!bloc.donne) {
         bloc.feuilles = false;
         bloc.analyse = false;
@@ -48,9 +87,10 @@ bool Lecteur::LitFeuilles(int b, std::size_t& i, std::size_t fin, Bloc& bloc)
 bool Lecteur::LitFeuille(int b, int k, std::size_t j, Bloc& bloc)
 {
     const bool match = tournoi_.TypeCompetition == "MPQ";
-    const auto champs = Champs(lignes_[j]);
+    auto champs = Champs(lignes_[j]);
     const std::size_t attendus = match ? 9 : 10;
     if (champs.size() < attendus) return Echec(j);
+    if (!match) RejointLesPourcentages(champs, attendus);
 
     board& donne = competition_.Donnes[static_cast<std::size_t>(b)];
     ResultsSheet& f = donne.Feuilles[static_cast<std::size_t>(k)];
@@ -94,7 +134,7 @@ bool Lecteur::LitFeuille(int b, int k, std::size_t j, Bloc& bloc)
             f.Declarant = champs[3];
         else
             refuse(4);
-        if (ResultatValide(champs[4]))
+        if (ResultatValide(champs[2], champs[4]))
             f.Resultat = champs[4];
         else
             refuse(5);
@@ -103,22 +143,32 @@ bool Lecteur::LitFeuille(int b, int k, std::size_t j, Bloc& bloc)
         else
             refuse(static_cast<int>(champEntame + 1));
     }
-    if (EntreBornes(champs[5], -7601, 7601))
-        f.ScoreNS = *LitEntier(champs[5]);
-    else
-        refuse(6);
-    if (EntreBornes(champs[6], -7601, 7601))
-        f.ScoreEO = *LitEntier(champs[6]);
-    else
-        refuse(7);
-    f.PourcentNS = champs[7];
+    // A refused field leaves a value the sheet rules refuse too, so that the sheet stays invalid
+    // once the file is rewritten from the model: an empty text, pair number 0, and for a score
+    // the first number past the valid ones.
+    for (const std::size_t c : { std::size_t { 5 }, std::size_t { 6 } }) {
+        std::int32_t& score = c == 5 ? f.ScoreNS : f.ScoreEO;
+        if (EntreBornes(champs[c], -ScoreRefuse, ScoreRefuse)) {
+            score = *LitEntier(champs[c]);
+        } else {
+            score = ScoreRefuse;
+            refuse(static_cast<int>(c + 1));
+        }
+    }
     if (match) {
-        if (EntreBornes(champs[7], -1000000, 1000000))
+        // The deal's IMP result; a refused one is kept as read (a mark when nothing was there),
+        // and the writer then writes it back in place of the deal's result.
+        if (ValeurDeMatchValide(champs[7])) {
             donne.ResultatIMP = *LitEntier(champs[7]);
-        else
+            f.PourcentNS = std::to_string(donne.ResultatIMP);
+        } else {
+            f.PourcentNS
+                = champs[7].empty() ? std::string(ValeurDeMatchAbsente) : std::string(champs[7]);
             refuse(8);
+        }
     } else {
-        f.PourcentEO = champs[8];
+        f.PourcentNS = PourcentDuFichier(champs[7]);
+        f.PourcentEO = PourcentDuFichier(champs[8]);
     }
     return true;
 }

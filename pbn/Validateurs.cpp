@@ -4,6 +4,7 @@
 #include "model/Textes.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace plio {
 
@@ -27,10 +28,20 @@ bool DeclarantValide(std::string_view texte)
     return texte == "S" || texte == "O" || texte == "W" || texte == "N" || texte == "E";
 }
 
-bool ResultatValide(std::string_view texte)
+bool ResultatValide(std::string_view contrat, std::string_view resultat)
 {
-    if (texte.empty()) return false;
-    return texte.front() == '=' || EntreBornes(texte, -14, 8);
+    if (resultat == "=") return true;
+    if (resultat.empty() || resultat.size() > 3) return false;
+    const std::string_view chiffres
+        = resultat[0] == '+' || resultat[0] == '-' ? resultat.substr(1) : resultat;
+    if (chiffres.empty() || !std::all_of(chiffres.begin(), chiffres.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+        }))
+        return false;
+    const int n = (resultat[0] == '-' ? -1 : 1) * *LitEntier(chiffres);
+    const int niveau
+        = !contrat.empty() && contrat[0] >= '1' && contrat[0] <= '7' ? contrat[0] - '0' : 0;
+    return n >= -(6 + niveau) && n <= 7 - niveau;
 }
 
 bool EntameValide(std::string_view texte)

@@ -15,8 +15,12 @@ bool ContratValide(std::string_view texte);
 // "S", "O", "W", "N" or "E".
 bool DeclarantValide(std::string_view texte);
 
-// "=" (or any text starting with it), or an integer n with -14 < n < 8 ("+2" accepted).
-bool ResultatValide(std::string_view texte);
+// A result the contract can have: "=", or a whole number of at most three characters, "+" or
+// "-" or no sign before it, giving the tricks over (at most 7 - level, so 13 tricks in all) or
+// under the contract (at most 6 + level, so no trick at all). The level is the contract's first
+// digit, 0 when it has none. The file reader, the sheet validity, result-sheet entry and the
+// score command all judge results by this rule.
+bool ResultatValide(std::string_view contrat, std::string_view resultat);
 
 // Exactly two characters, the second a suit letter of either notation.
 bool EntameValide(std::string_view texte);

@@ -3,16 +3,12 @@
 # With --check, changes nothing and fails, listing the files, when one is not formatted.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t sources < <(git ls-files -co --exclude-standard -- '*.cpp' '*.h')
+mapfile -t sources < <(git ls-files -co --exclude-standard -- '*.cpp' '*.h' | while read -r f; do
+  [ -f "$f" ] && echo "$f"; done)
 if [ "${1:-}" = "--check" ]; then
-  unformatted=()
-  for f in "${sources[@]}"; do
-    [ -f "$f" ] || continue
-    if ! diff -q <(clang-format "$f") "$f" >/dev/null; then unformatted+=("$f"); fi
-  done
-  if [ ${#unformatted[@]} -gt 0 ]; then
+  if ! rapport=$(clang-format --dry-run --Werror "${sources[@]}" 2>&1); then
     echo "not formatted (run: cmake --build --preset default --target format):"
-    printf '  %s\n' "${unformatted[@]}"
+    grep -o '^[^:]*\.\(cpp\|h\)' <<<"$rapport" | sort -u | sed 's/^/  /'
     exit 1
   fi
   echo "every source is formatted"

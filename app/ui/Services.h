@@ -2,6 +2,8 @@
 // window that offers a service (Navigateur::Offre).
 #pragma once
 
+#include "mail/Courriel.h"
+
 #include <string>
 
 namespace plio {
@@ -27,6 +29,25 @@ public:
     // A notice over the deal window, in a memo or in a label.
     virtual void MessageMemo(const std::string& texte) = 0;
     virtual void MessageLabel(const std::string& texte) = 0;
+};
+
+// The sending window.
+class EnvoiDeCourriel {
+public:
+    virtual ~EnvoiDeCourriel() = default;
+    // Sends the courriel's file to its recipients with the stored sender settings, off the
+    // interface thread while the sending window shows; true when the server accepted it. A
+    // failure has been shown as message 37.
+    virtual bool EnvoieCourriel(const TCourriel& courriel) = 0;
+};
+
+// The sender configuration window.
+class ConfigurationCourriel {
+public:
+    virtual ~ConfigurationCourriel() = default;
+    // Shows the stored sender settings for the user to change, and returns once the window
+    // is closed.
+    virtual void ModifieConfiguration() = 0;
 };
 
 // The help document, which every help button opens.

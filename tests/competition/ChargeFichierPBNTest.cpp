@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace plio {
 namespace {
@@ -187,6 +189,80 @@ TEST(ChargeFichierPBN, AMissingFileOrAFolderChangesNothing)
         EXPECT_EQ(c, precedente);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.chemin()), {}), 1);
     }
+}
+
+// The folder made read-only for the length of a scope. Root writes anywhere, so a test run as
+// root acts meanwhile as the unprivileged user "nobody".
+class DossierEnLectureSeule {
+public:
+    explicit DossierEnLectureSeule(const std::filesystem::path& dossier)
+        : dossier_(dossier)
+    {
+        namespace fs = std::filesystem;
+        fs::permissions(dossier_,
+            fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
+                | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        if (::geteuid() == 0) {
+            const passwd* personne = ::getpwnam("nobody");
+            if (personne && ::seteuid(personne->pw_uid) == 0) racine_ = true;
+        }
+    }
+    ~DossierEnLectureSeule()
+    {
+        if (racine_ && ::seteuid(0) != 0) std::abort();
+        std::filesystem::permissions(dossier_, std::filesystem::perms::owner_all);
+    }
+    // Whether writing in the folder really fails here.
+    bool Effectif() const { return racine_ || ::geteuid() != 0; }
+
+private:
+    std::filesystem::path dossier_;
+    bool racine_ = false;
+};
+
+TEST(ChargeFichierPBN, AFileInAReadOnlyFolderOpensAsItWasRead)
+{
+    // One file already in normal form, one whose rewrite would also keep the original.
+    std::string autre = TexteFichierPBN(test::CompetitionDeTest("TPP", 1, 2), "anglais");
+    autre.insert(0, "% a comment of another program\r\n");
+    for (const std::string& octets :
+        { TexteFichierPBN(test::CompetitionDeTest("TPP", 2, 2), "anglais"), autre })
+        for (const char* langue : { "french", "anglais" }) {
+            test::DossierTemporaire dossier;
+            Ecrit(dossier / "r.pbn", octets);
+            std::filesystem::permissions(dossier / "r.pbn",
+                std::filesystem::perms::owner_read | std::filesystem::perms::group_read
+                    | std::filesystem::perms::others_read);
+            Competition c = CompetitionPrecedente();
+            c.Tournoi.ListeChoisie = "amis.txt";
+            DialoguesScriptes dialogues;
+            OuvertureFichier ouverture;
+            {
+                DossierEnLectureSeule lectureSeule(dossier.chemin());
+                ASSERT_TRUE(lectureSeule.Effectif());
+                ouverture = ChargeFichierPBN(c, dossier / "r.pbn", dialogues, langue);
+            }
+            ASSERT_TRUE(ouverture.resultat.reussi());
+            EXPECT_TRUE(ouverture.nonReecrit);
+            EXPECT_EQ(
+                dialogues.messages, std::vector<std::string> { TexteNonReecrit.Texte(langue) });
+            EXPECT_EQ(Contenu(dossier.chemin()),
+                (std::map<std::string, std::string> { { "r.pbn", octets } }));
+            EXPECT_TRUE(ouverture.copieDeSecours.empty());
+            EXPECT_TRUE(ouverture.copieDeLOriginal.empty());
+            // The model is what the file holds, as opening a writable copy gives it.
+            EXPECT_EQ(c.Tournoi.ListeChoisie, "amis.txt");
+            test::DossierTemporaire ailleurs;
+            Ecrit(ailleurs / "r.pbn", octets);
+            Competition copie;
+            copie.Tournoi.ListeChoisie = "amis.txt";
+            const OuvertureFichier normale
+                = ChargeFichierPBN(copie, ailleurs / "r.pbn", dialogues, langue);
+            ASSERT_TRUE(normale.resultat.reussi());
+            EXPECT_FALSE(normale.nonReecrit);
+            copie.Tournoi.NomFichier = c.Tournoi.NomFichier;
+            EXPECT_EQ(c, copie);
+        }
 }
 
 TEST(EnregistreCompetition, WritesTheCompetitionIntoItsOwnFile)

@@ -68,6 +68,36 @@ TEST(CreationCompetition, EmptyFieldsTakeTheirDefaultsAndEveryBoardItsEmptySheet
     EXPECT_EQ(c.Tournoi.NomFichier, "/club/Files/Coupe_Lyon_2026.pbn");
 }
 
+TEST(CreationCompetition, TheFileNameTakesOnlyWhatAFileSystemAccepts)
+{
+    const std::string longue(300, 'a');
+    const std::string accent = std::string(247, 'e') + "\xC3\xA9"; // then "é" in UTF-8
+    const struct {
+        std::string nom, lieu, date, fichier;
+    } cas[] = {
+        { "Coupe: 1/2", "Salle \"A\"", "12/03/2026", "/f/Coupe_ 1_2_Salle _A__12_03_2026.pbn" },
+        { "a<b>c|d?e*f\\g", "", "", "/f/a_b_c_d_e_f_g_LL_99.pbn" },
+        { "Ligne\ncoupée", "Tab\tici", "", "/f/Ligne_coupée_Tab_ici_99.pbn" },
+        { longue, "", "", "/f/" + std::string(248, 'a') + ".pbn" },
+        // The cut never leaves half of a two-byte character.
+        { accent, "", "", "/f/" + std::string(247, 'e') + ".pbn" },
+    };
+    for (const auto& c : cas) {
+        Competition competition;
+        ParametresCreation p;
+        p.paires = "1";
+        p.donnes = "1";
+        p.nom = c.nom;
+        p.lieu = c.lieu;
+        p.date = c.date;
+        ASSERT_EQ(CreeCompetition(competition, p, "/f"), std::nullopt);
+        EXPECT_EQ(competition.Tournoi.NomFichier, c.fichier) << c.nom;
+        EXPECT_LE(competition.Tournoi.NomFichier.size(), 255u);
+        // The competition keeps its texts as typed: only the file name is mended.
+        EXPECT_EQ(competition.Tournoi.NomCompetition, c.nom);
+    }
+}
+
 TEST(CreationCompetition, TheDealsAreCheckedFirstAndARefusalChangesNothing)
 {
     Competition c;

@@ -67,6 +67,32 @@ TEST(FormatPourcentEntier, TypedWholePercentages)
         EXPECT_EQ(FormatPourcentEntier(texte), attendu) << texte;
 }
 
+TEST(PourcentDuFichier, OneDigitPercentagesGetALeadingZero)
+{
+    const std::pair<const char*, const char*> cas[] = {
+        { " 5,00", "05,00" },
+        { "_5,00", "05,00" },
+        { " 9,00", "09,00" },
+        { "05,00", "05,00" },
+        { "0,00", "0,00" },
+        { "00,00", "00,00" },
+        { "100,00", "100,00" },
+        { "56,25", "56,25" },
+        { "", "" },
+        { " ", " " },
+        { "_x", "_x" },
+        { "-5", "-5" },
+    };
+    for (const auto& [texte, attendu] : cas)
+        EXPECT_EQ(PourcentDuFichier(texte), attendu) << texte;
+    // Whatever the director typed, the file form reads as the same number.
+    for (int n = 0; n <= 100; ++n) {
+        const std::string fichier = PourcentDuFichier(FormatPourcentEntier(std::to_string(n)));
+        EXPECT_EQ(fichier.find_first_of(" _"), std::string::npos) << n;
+        EXPECT_EQ(ArrondiPourcent(fichier), std::to_string(n));
+    }
+}
+
 TEST(ArrondiPourcent, NearestWholePercentHalvesToEven)
 {
     const std::pair<const char*, const char*> cas[] = {

@@ -1,6 +1,7 @@
 #include "pbn/EcritureDialecte.h"
 
 #include "Fabrique.h"
+#include "model/Score.h"
 #include "model/Textes.h"
 #include "pbn/FichierTexte.h"
 #include "pbn/LectureFichier.h"
@@ -152,6 +153,27 @@ TEST(EcritureDialecte, AFailedWriteKeepsTheOldFileAndTheModel)
     EXPECT_TRUE(std::filesystem::is_directory(dossier / "occupe" / "dedans"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.chemin()), {}), 1)
         << "no temporary file is left behind";
+}
+
+TEST(EcritureDialecte, AdjustedMarksOfOneDigitKeepTheSheetsValid)
+{
+    for (const char* typee : { "1", "5", "9" }) {
+        test::DossierTemporaire dossier;
+        Competition c = test::CompetitionDeTest("TPP", 2, 1);
+        ResultsSheet& f = c.Donnes[1].Feuilles[1];
+        f = { 0, 1, 3, f.NomsNS, f.NomsEO, "A", "-", "-", "-", 0, 0, FormatPourcentEntier(typee),
+            FormatPourcentEntier("95") };
+        DialoguesScriptes dialogues;
+        ASSERT_TRUE(EcritFichierPBN(c, dossier / "a.pbn", dialogues, "french").reussi());
+        EXPECT_EQ(c.EtatFichier, TEtatFichier::DonnesFeuilles);
+        const std::string attendu = std::string("\r\n1 3 A - - 0 0 0") + typee + ",00 95,00 - \r\n";
+        EXPECT_NE(LitOctets(dossier / "a.pbn")->find(attendu), std::string::npos) << typee;
+        // The state the writer gave is the one the next read finds, and the file then stays.
+        const LectureFichier lu = LitFichierPBN(dossier / "a.pbn", "french");
+        ASSERT_TRUE(lu.resultat.reussi());
+        EXPECT_EQ(lu.competition.EtatFichier, TEtatFichier::DonnesFeuilles) << typee;
+        EXPECT_EQ(TexteFichierPBN(lu.competition, "french"), lu.octets) << typee;
+    }
 }
 
 TEST(EcritureDialecte, FieldsCannotBreakTheLayout)

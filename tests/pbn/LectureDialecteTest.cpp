@@ -192,6 +192,11 @@ TEST(LectureDialecte, InvalidSheetFieldsAreNotErrors)
              Cas { "1 2 PA - - 0 0 50,00 50,00 - ", 0, "" },
              Cas { "1 2 A - - 0 0 70,00 30,00 - ", 0, "" },
              Cas { "1 2 PA N - 0 0 50,00 50,00 - ", 3, "PA" },
+             Cas { "1 2 4S N =5 450 0 50,00 50,00 KH ", 5, "=5" },
+             Cas { "1 2 4S N +4 450 0 50,00 50,00 KH ", 5, "+4" },
+             Cas { "1 2 4S N -11 450 0 50,00 50,00 KH ", 5, "-11" },
+             Cas { "1 2 4S N -10 450 0 50,00 50,00 KH ", 0, "" },
+             Cas { "1 2 7NT N -13 450 0 50,00 50,00 KH ", 0, "" },
          }) {
         auto lignes = Lignes(test::CompetitionDeTest("TPP", 2, 1));
         const std::size_t i = Trouve(lignes, "[ScoreTable") + 1;
@@ -253,14 +258,29 @@ TEST(LectureDialecte, TruncatedFilesAreCorrupted)
     const auto propres = Lignes(test::CompetitionDeTest("TPP", 2, 2));
     const std::size_t premierBloc = Trouve(propres, "[Board");
     const std::size_t dernierBloc = Trouve(propres, "[Board", premierBloc + 1);
-    // Cut after every line from the header's pair list to the last sheet line but one, except
-    // where nothing tells: cleanly after the header or after a whole deal block, and after a
-    // first [Board] line alone (that deal is then incomplete).
+    // Lines of a block, counted from its [Board line: the lead table's tag and its 20 lines, the
+    // par line and the 20 lines of tricks, the sheet table's tag and its two lines.
+    const std::size_t tableDesEntames = Trouve(propres, "[OptimumPlayTable") - premierBloc;
+    const std::size_t derniereEntame = tableDesEntames + 20;
+    const std::size_t dernierPli = derniereEntame + 21;
+    const std::size_t premiereFeuille = dernierPli + 2;
+    // Cut after every line from the header's pair list to the last sheet line but one: the file
+    // is corrupted when the pair list, an analysis table or the sheets are cut short. Nothing
+    // tells elsewhere: a deal may end before its analysis tables or its sheets.
     for (std::size_t garde = Trouve(propres, "[Pairs") + 1; garde + 1 < propres.size(); ++garde) {
-        if (garde == premierBloc || garde == premierBloc + 1 || garde == dernierBloc) continue;
+        const std::size_t derniere = garde - 1;
+        const std::size_t bloc = derniere >= dernierBloc ? dernierBloc : premierBloc;
+        const std::size_t position = derniere - bloc;
+        const bool coupee = garde < premierBloc
+            || (position >= tableDesEntames && position < dernierPli && position != derniereEntame)
+            || position == premiereFeuille;
         const std::vector<std::string> lignes(
             propres.begin(), propres.begin() + static_cast<long>(garde));
         Lu lu = Lis(lignes);
+        if (!coupee) {
+            EXPECT_TRUE(lu.resultat.reussi()) << "kept " << garde << " lines";
+            continue;
+        }
         EXPECT_EQ(lu.resultat.issue, IssueFichier::Corrompue) << "kept " << garde << " lines";
         EXPECT_GE(lu.resultat.ligne, 1);
         EXPECT_LE(lu.resultat.ligne, static_cast<int>(garde));
@@ -269,6 +289,82 @@ TEST(LectureDialecte, TruncatedFilesAreCorrupted)
     auto coupee = propres;
     coupee.back().resize(12);
     EXPECT_EQ(Lis(coupee).resultat.issue, IssueFichier::Corrompue);
+}
+
+TEST(LectureDialecte, ALastDealWithoutItsSheetsIsNoCorruptedFile)
+{
+    const auto propres = Lignes(test::CompetitionDeTest("TPP", 2, 2));
+    const std::size_t derniereTable
+        = Trouve(propres, "[ScoreTable", Trouve(propres, "[Board", Trouve(propres, "[Board") + 1));
+    // Without its sheet table the deal has one empty sheet a table; with the table's line alone
+    // at the end, as many empty sheets as the line says.
+    for (const std::size_t garde : { derniereTable, derniereTable + 1 }) {
+        Lu lu = Lis(
+            std::vector<std::string>(propres.begin(), propres.begin() + static_cast<long>(garde)));
+        ASSERT_TRUE(lu.resultat.reussi()) << "kept " << garde << " lines";
+        const board& derniere = lu.competition.Donnes[2];
+        EXPECT_EQ(derniere.NombreFeuilles, 2);
+        EXPECT_EQ(derniere.Feuilles, std::vector<ResultsSheet>(3));
+        EXPECT_FALSE(derniere.FeuillesValides);
+        EXPECT_TRUE(derniere.DonneValide);
+        EXPECT_TRUE(lu.competition.Donnes[1].FeuillesValides);
+        EXPECT_EQ(lu.etat(), "D");
+    }
+}
+
+TEST(LectureDialecte, PercentagesOfOneDigitAreReadWithTwo)
+{
+    struct Cas {
+        const char* ligne;
+        const char* ns;
+        const char* eo;
+    };
+    for (const auto& [ligne, ns, eo] : {
+             Cas { "1 2 A - - 0 0 _5,00 95,00 - ", "05,00", "95,00" },
+             Cas { "1 2 A - - 0 0  5,00 95,00 - ", "05,00", "95,00" },
+             Cas { "1 2 A - - 0 0 95,00  5,00 - ", "95,00", "05,00" },
+             Cas { "1 2 A - - 0 0  5,00  5,00 - ", "05,00", "05,00" },
+             Cas { "1 2 A - - 0 0 0,00 100,00 - ", "0,00", "100,00" },
+         }) {
+        auto lignes = Lignes(test::CompetitionDeTest("TPP", 2, 1));
+        lignes[Trouve(lignes, "[ScoreTable") + 1] = ligne;
+        Lu lu = Lis(lignes);
+        ASSERT_TRUE(lu.resultat.reussi()) << ligne;
+        const ResultsSheet& f = lu.competition.Donnes[1].Feuilles[1];
+        EXPECT_EQ(f.PourcentNS, ns) << ligne;
+        EXPECT_EQ(f.PourcentEO, eo) << ligne;
+        EXPECT_EQ(f.Entame, "-") << ligne;
+        EXPECT_EQ(lu.etat(), "DF") << ligne;
+    }
+}
+
+TEST(LectureDialecte, NamesThatLookLikeTagsComeBackWhole)
+{
+    Competition c = test::CompetitionDeTest("TPP", 2, 2);
+    const std::string noms[] = { "[Board \"7\"]", "\\Paul", "[Pairs \"9\"]", "\\[Board" };
+    c.Tournoi.Paires[1].Joueur1 = noms[0];
+    c.Tournoi.Paires[2].Joueur2 = noms[1];
+    c.Tournoi.Paires[3].Joueur1 = noms[2];
+    c.Tournoi.Paires[4].Joueur2 = noms[3];
+    for (int b = 1; b <= 2; ++b) {
+        board& d = c.Donnes[static_cast<std::size_t>(b)];
+        for (int i = 1; i <= 2; ++i) {
+            ResultsSheet& f = d.Feuilles[static_cast<std::size_t>(i)];
+            const Tpaires& ns = c.Tournoi.Paires[static_cast<std::size_t>(f.PaireNS)];
+            const Tpaires& eo = c.Tournoi.Paires[static_cast<std::size_t>(f.PaireEO)];
+            f.NomsNS = ns.Joueur1 + "-" + ns.Joueur2;
+            f.NomsEO = eo.Joueur1 + "-" + eo.Joueur2;
+        }
+    }
+    const auto lignes = Lignes(c);
+    EXPECT_EQ(std::count_if(lignes.begin(), lignes.end(),
+                  [](const std::string& l) { return l.starts_with("[Board"); }),
+        2);
+    Lu lu = Lis(lignes);
+    ASSERT_TRUE(lu.resultat.reussi());
+    c.EtatFichier = TEtatFichier::Aucun;
+    EXPECT_EQ(lu.competition, c);
+    EXPECT_EQ(lu.etat(), "DF");
 }
 
 TEST(LectureDialecte, FileWithoutBoardsHasNoDeals)

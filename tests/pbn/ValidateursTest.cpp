@@ -21,19 +21,59 @@ TEST(Validateurs, ContratValideAcceptsTheFileNamesOnly)
         EXPECT_EQ(ContratValide(texte), attendu) << texte;
 }
 
-TEST(Validateurs, DeclarantResultatEntame)
+TEST(Validateurs, DeclarantEntame)
 {
     for (const auto& [texte, attendu] : Cas { { "S", true }, { "O", true }, { "W", true },
              { "N", true }, { "E", true }, { "", false }, { "NS", false }, { "-", false } })
         EXPECT_EQ(DeclarantValide(texte), attendu) << texte;
-    for (const auto& [texte, attendu] : Cas { { "=", true }, { "+1", true }, { "7", true },
-             { "+7", true }, { "+8", false }, { "-13", true }, { "-14", false }, { "0", true },
-             { "", false }, { "-", false }, { "+", false }, { "+-3", false }, { "x", false } })
-        EXPECT_EQ(ResultatValide(texte), attendu) << texte;
     for (const auto& [texte, attendu] : Cas { { "KH", true }, { "XP", true }, { "2T", true },
              { "AD", true }, { "AS", true }, { "AC", true }, { "AK", true }, { "AX", false },
              { "A", false }, { "AHS", false }, { "-", false }, { "", false } })
         EXPECT_EQ(EntameValide(texte), attendu) << texte;
+}
+
+TEST(Validateurs, ResultatValideIsWhatTheContractAllows)
+{
+    struct Cas {
+        const char* contrat;
+        const char* resultat;
+        bool valide;
+    };
+    const Cas cas[] = {
+        { "4S", "=", true },
+        { "4S", "+3", true },
+        { "4S", "3", true },
+        { "4S", "0", true },
+        { "4S", "-10", true },
+        { "4S", "+4", false },
+        { "4S", "4", false },
+        { "4S", "-11", false },
+        { "4H", "=5", false },
+        { "4H", "==", false },
+        { "4H", "= ", false },
+        { "4S", "+", false },
+        { "4S", "-", false },
+        { "4S", "", false },
+        { "4S", "+-3", false },
+        { "4S", " 3", false },
+        { "4S", "x", false },
+        { "4S", "+003", false },
+        { "1NT", "6", true },
+        { "1NT", "7", false },
+        { "1NT", "-7", true },
+        { "1NT", "-8", false },
+        { "7NTXX", "-13", true },
+        { "7NT", "+1", false },
+        { "6CX", "+1", true },
+        { "6CX", "+2", false },
+        { "3NT", "+5", false },
+        // A contract that gives no level allows what any level could.
+        { "", "-6", true },
+        { "", "-7", false },
+        { "PA", "+7", true },
+    };
+    for (const auto& [contrat, resultat, valide] : cas)
+        EXPECT_EQ(ResultatValide(contrat, resultat), valide) << contrat << " " << resultat;
 }
 
 TEST(Validateurs, EntreBornesIsStrictAndWholeText)

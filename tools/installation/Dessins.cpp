@@ -378,6 +378,8 @@ const std::vector<Image>& Images()
         { "config.bmp", 32, 32, Bouton(Gris, QString::fromUtf8("\u2699")) },
         { "sendmail.bmp", 32, 32, Bouton(Bleu, QString::fromUtf8("\u2709")) },
         { "Destinataires.bmp", 32, 32, Bouton(Vert, QStringLiteral("@"), 0.6, true) },
+        // The sending window's picture, drawn at its size.
+        { "envoi.bmp", 112, 112, Bouton(Bleu, QString::fromUtf8("\u2709")) },
     };
     return images;
 }

@@ -1,0 +1,19 @@
+// What an entry rule has to tell the user, and where the window shows it.
+#pragma once
+
+namespace plio {
+
+enum class Canal {
+    Boite, // a message box
+    EtiquetteRetour, // the feedback window's label, shown modally
+    MemoRetour, // the feedback window's memo, shown modally
+};
+
+// Message n of the interface texts, shown in a channel.
+struct Avis {
+    int message = 0;
+    Canal canal = Canal::Boite;
+    bool operator==(const Avis&) const = default;
+};
+
+} // namespace plio

@@ -1,0 +1,376 @@
+#include "solver/PlisSurs.h"
+
+#include "model/VariablesGlobales.h"
+
+#include <algorithm>
+
+namespace plio {
+
+namespace {
+
+// The estimators of one node: they read the position and write only the node's decision.
+class Estimateur {
+public:
+    Estimateur(const PositionSolveur& position, const EtatPli& etat, RangsPertinents& rangs)
+        : Main(position.Main)
+        , Restantes(position.Restantes)
+        , RangJoue(position.RangJoue)
+        , CouleurEntame(position.CouleurEntame)
+        , PlisRestants(position.PlisRestants)
+        , atout_(position.Atout)
+        , entameur_(position.Entameur)
+        , pli(etat.Pli)
+        , joueur_(etat.Joueur)
+        , gagnes_(etat.Gagnes)
+        , cible_(etat.Cible)
+        , rangs_(rangs)
+    {
+    }
+
+    bool CoupureDebutPli(bool& resultat);
+    bool CoupureApresEntame(bool& resultat);
+
+private:
+    struct ToursSurs {
+        int Tours = 0;
+        std::uint8_t Rang = 13; // lowest rank compared
+        bool PerdLaMain = false; // the next round is the partner's
+    };
+    ToursSurs ToursCouleur(
+        int joueur, int s, const std::array<int, 5>& atouts, bool partenaireFournit) const;
+    std::array<int, 5> AtoutsDesMains() const;
+    int PlisSursEnMain(int joueur, int besoin, std::array<std::uint8_t, 5>& rangs) const;
+    int PlisSursDeuxMains(int joueur, std::array<std::uint8_t, 5>& rangs) const;
+    bool PlisPlusTard(bool& resultat);
+    // Tricks a side still needs, from the start of the trick, to decide the current target.
+    int PlisManquants(bool campRacine) const;
+
+    const TablesSolveur& t_ = Tables();
+    const std::array<std::array<std::uint16_t, 5>, 5>& Main;
+    const std::array<std::array<std::uint16_t, 15>, 5>& Restantes;
+    const std::array<std::uint8_t, 53>& RangJoue;
+    const std::array<std::uint8_t, 15>& CouleurEntame;
+    const int PlisRestants;
+    const int atout_;
+    const int entameur_;
+    const int pli;
+    const int joueur_;
+    const int gagnes_;
+    const int cible_;
+    RangsPertinents& rangs_;
+};
+
+Estimateur::ToursSurs Estimateur::ToursCouleur(
+    int joueur, int s, const std::array<int, 5>& atouts, bool partenaireFournit) const
+{
+    // Rounds of the suit the player wins from his own hand, keeping the lead: neither opponent
+    // can beat nor ruff them, and the partner plays under (or, unless he must follow, discards).
+    const TablesSolveur& t = t_;
+    ToursSurs r;
+    const std::uint16_t tenue = Main[joueur][s];
+    if (!tenue) return r;
+    const int g = Suivant[joueur];
+    const int d = Precedent[joueur];
+    const int p = Partenaire[joueur];
+    const std::uint16_t partenaire = Main[p][s];
+    const int lp = t.NbCartes[partenaire];
+    const int lg = t.NbCartes[Main[g][s]];
+    const int ld = t.NbCartes[Main[d][s]];
+    const int lmax = std::max(lg, ld);
+    const int hautAdverse = t.RangHaut[Main[g][s] | Main[d][s]]; // -1 when both are void
+    const int maitresses = t.NbCartes[tenue & t.RangsDepuis[hautAdverse + 1]];
+    const int longueur = t.NbCartes[tenue];
+    const bool atoutCouleur = s == atout_;
+    const int atoutsP = atout_ ? t.NbCartes[Main[p][atout_]] : 0;
+    for (int j = 1; j <= longueur; ++j) {
+        const bool gagne = j <= maitresses || j > lmax;
+        const bool sansCoupe
+            = atoutCouleur || ((lg >= j || atouts[g] == 0) && (ld >= j || atouts[d] == 0));
+        if (!gagne || !sansCoupe) break;
+        if (partenaireFournit && lp < j) break;
+        const int carteJoueur = t.RangAbsolu[j][tenue];
+        bool garde;
+        if (lp >= j) {
+            // The partner follows with his lowest card: he keeps under the player for j rounds
+            // when at least j of his cards are lower than the player's j-th. Only his cards
+            // above it need known owners, and those are the ranks down to it.
+            const int dessous = lp - t.NbCartes[partenaire & t.RangsDepuis[carteJoueur + 1]];
+            r.Rang = std::min<std::uint8_t>(r.Rang, static_cast<std::uint8_t>(carteJoueur));
+            garde = dessous >= j;
+        } else {
+            if (j <= lmax)
+                r.Rang = std::min<std::uint8_t>(r.Rang, static_cast<std::uint8_t>(carteJoueur));
+            garde = atoutCouleur || atoutsP == 0;
+        }
+        if (!garde) {
+            // Still a trick for the side, but the partner wins it.
+            r.PerdLaMain = !atoutCouleur;
+            break;
+        }
+        r.Tours = j;
+    }
+    return r;
+}
+
+std::array<int, 5> Estimateur::AtoutsDesMains() const
+{
+    std::array<int, 5> atouts {};
+    if (atout_)
+        for (int h = 1; h <= 4; ++h)
+            atouts[h] = t_.NbCartes[Main[h][atout_]];
+    return atouts;
+}
+
+int Estimateur::PlisSursEnMain(int joueur, int besoin, std::array<std::uint8_t, 5>& rangs) const
+{
+    // Tricks the player cashes from his own hand: trumps first, then the other suits. A round
+    // where the partner must win still wins but hands him the lead: such a round of a side suit
+    // is kept for the very end, and counts once. Counting stops as soon as the tricks needed
+    // are reached, and only the cards compared so far get relevant ranks: the fewer ranks a
+    // cut-off depends on, the more positions share what the search learns above.
+    std::array<int, 5> atouts = AtoutsDesMains();
+    int total = 0;
+    int couleurDernierPli = 0;
+    std::uint8_t rangDernierPli = 13;
+    for (int k = 0; k <= 4; ++k) {
+        const int s = k == 0 ? atout_ : k;
+        if (s == 0 || (k > 0 && s == atout_)) continue;
+        const ToursSurs c = ToursCouleur(joueur, s, atouts, false);
+        if (c.Tours > 0) rangs[s] = std::min(rangs[s], c.Rang);
+        total += c.Tours;
+        if (total >= besoin) return total;
+        if (c.PerdLaMain && couleurDernierPli == 0) {
+            couleurDernierPli = s;
+            rangDernierPli = c.Rang;
+        }
+        if (s == atout_) {
+            atouts[Suivant[joueur]] = std::max(0, atouts[Suivant[joueur]] - c.Tours);
+            atouts[Precedent[joueur]] = std::max(0, atouts[Precedent[joueur]] - c.Tours);
+        }
+    }
+    if (couleurDernierPli) {
+        rangs[couleurDernierPli] = std::min(rangs[couleurDernierPli], rangDernierPli);
+        ++total;
+    }
+    return total;
+}
+
+int Estimateur::PlisSursDeuxMains(int joueur, std::array<std::uint8_t, 5>& rangs) const
+{
+    // The player draws trumps and cashes some suits while his partner follows (never
+    // discarding, so the partner's other suits stay whole), then crosses to the partner's
+    // winner in a suit he holds a lower card of, and the partner cashes the remaining suits.
+    const TablesSolveur& t = t_;
+    const int p = Partenaire[joueur];
+    std::array<int, 5> atouts = AtoutsDesMains();
+    int total = 0;
+    std::array<std::uint8_t, 5> rangsUtiles { 13, 13, 13, 13, 13 };
+    if (atout_) {
+        const ToursSurs c = ToursCouleur(joueur, atout_, atouts, true);
+        total = c.Tours;
+        if (c.Tours > 0) rangsUtiles[atout_] = c.Rang;
+        atouts[Suivant[joueur]] = std::max(0, atouts[Suivant[joueur]] - c.Tours);
+        atouts[Precedent[joueur]] = std::max(0, atouts[Precedent[joueur]] - c.Tours);
+    }
+    std::array<ToursSurs, 5> joueurSeul {};
+    std::array<ToursSurs, 5> partenaireSeul {};
+    int meilleurEcart = -1; // what the crossing suit loses against its best count
+    int entree = 0;
+    for (int s = 1; s <= 4; ++s) {
+        if (s == atout_) continue;
+        joueurSeul[s] = ToursCouleur(joueur, s, atouts, true);
+        partenaireSeul[s] = ToursCouleur(p, s, atouts, false);
+        total += std::max(joueurSeul[s].Tours, partenaireSeul[s].Tours);
+        if (partenaireSeul[s].Tours == 0) continue;
+        const std::uint16_t tenue = Main[joueur][s];
+        const std::uint16_t dessus = tenue & t.RangsDepuis[t.RangHaut[Main[p][s]] + 1];
+        if (t.NbCartes[tenue] <= t.NbCartes[dessus]) continue;
+        const int ecart = std::max(0, joueurSeul[s].Tours - partenaireSeul[s].Tours);
+        if (entree == 0 || ecart < meilleurEcart) {
+            entree = s;
+            meilleurEcart = ecart;
+        }
+    }
+    if (entree == 0) return 0;
+    for (int s = 1; s <= 4; ++s) {
+        if (s == atout_) continue;
+        const bool auPartenaire = s == entree || partenaireSeul[s].Tours > joueurSeul[s].Tours;
+        const ToursSurs& c = auPartenaire ? partenaireSeul[s] : joueurSeul[s];
+        if (c.Tours > 0) rangsUtiles[s] = c.Rang;
+    }
+    // The player holds a card under the partner's top card of the crossing suit when he holds
+    // more cards than those above it: the ranks down to that top card tell.
+    rangsUtiles[entree] = std::min<std::uint8_t>(
+        rangsUtiles[entree], static_cast<std::uint8_t>(t.RangHaut[Main[p][entree]]));
+    for (int s = 1; s <= 4; ++s)
+        rangs[s] = std::min(rangs[s], rangsUtiles[s]);
+    return total - meilleurEcart;
+}
+
+int Estimateur::PlisManquants(bool campRacine) const
+{
+    // The root side needs to reach the target; the other side, to keep it below.
+    const int perdus = (pli - 1) - gagnes_;
+    return campRacine ? cible_ - gagnes_ : PlisRestants - cible_ - perdus + 1;
+}
+
+bool Estimateur::CoupureDebutPli(bool& resultat)
+{
+    const TablesSolveur& t = t_;
+    const int w = joueur_;
+    const int p = Partenaire[w];
+    const int restants = PlisRestants - (pli - 1);
+    const bool wRacine = MemeCamp(w, entameur_);
+    const int besoin = PlisManquants(wRacine);
+    // Sure tricks come only from suits whose top card the side holds, at most as many as its
+    // longer holding there: when even that is short, no count below can reach the need.
+    int plafond = 0;
+    for (int s = 1; s <= 4; ++s) {
+        const std::uint16_t camp = Main[w][s] | Main[p][s];
+        if (camp && t.RangHaut[camp] == t.RangHaut[Restantes[s][pli - 1]])
+            plafond += std::max(t.NbCartes[Main[w][s]], t.NbCartes[Main[p][s]]);
+    }
+    if (plafond < besoin) return PlisPlusTard(resultat);
+    std::array<std::uint8_t, 5> rangs { 13, 13, 13, 13, 13 };
+    int q = PlisSursEnMain(w, besoin, rangs);
+    if (q < besoin) {
+        std::array<std::uint8_t, 5> rangsPartenaire { 13, 13, 13, 13, 13 };
+        const int qPartenaire = PlisSursEnMain(p, besoin, rangsPartenaire);
+        // The partner takes the lead when the player can play under his winning card.
+        const std::array<int, 5> atouts = AtoutsDesMains();
+        if (qPartenaire > q)
+            for (int s = 1; s <= 4; ++s)
+                if (Main[w][s] && t.RangBas[Main[w][s]] < t.RangHaut[Main[p][s]]
+                    && ToursCouleur(p, s, atouts, false).Tours > 0) {
+                    q = qPartenaire;
+                    // The player has a card under the partner's top one when he holds more
+                    // cards than those above it: the ranks down to that top card tell.
+                    rangs = rangsPartenaire;
+                    rangs[s] = std::min<std::uint8_t>(
+                        rangs[s], static_cast<std::uint8_t>(t.RangHaut[Main[p][s]]));
+                    break;
+                }
+    }
+    if (q < besoin) {
+        std::array<std::uint8_t, 5> rangsDeuxMains { 13, 13, 13, 13, 13 };
+        const int q2 = PlisSursDeuxMains(w, rangsDeuxMains);
+        if (q2 > q) {
+            q = q2;
+            rangs = rangsDeuxMains;
+        }
+    }
+    q = std::min(q, restants);
+    if (q >= besoin) {
+        resultat = wRacine;
+        rangs_ = rangs;
+        return true;
+    }
+    return PlisPlusTard(resultat);
+}
+
+bool Estimateur::CoupureApresEntame(bool& resultat)
+{
+    // Right after the lead, when the second hand's side needs a single trick more: it is there if
+    // that side is sure to win this one.
+    const TablesSolveur& t = t_;
+    const int deuxieme = joueur_;
+    const int troisieme = Suivant[deuxieme];
+    const int quatrieme = Partenaire[deuxieme];
+    const bool racine = MemeCamp(deuxieme, entameur_);
+    const int besoin = PlisManquants(racine);
+    if (besoin != 1) return false;
+    const int s = CouleurEntame[pli];
+    const int entame = RangJoue[4 * (pli - 1) + 1];
+    const std::uint16_t suiteTroisieme = Main[troisieme][s];
+    // The third hand cannot ruff when he must follow, or has no trump, or the lead is a trump.
+    const bool troisiemeSansCoupe
+        = suiteTroisieme || atout_ == 0 || s == atout_ || !Main[troisieme][atout_];
+    if (!troisiemeSansCoupe) return false;
+    // The side's best card of the suit takes the trick when it is above the lead and above all
+    // the third hand's cards. Only its owner and those of the cards above it matter: the lead
+    // and the third hand's cards are all below it.
+    const int aBattre = suiteTroisieme ? std::max(entame, int(t.RangHaut[suiteTroisieme])) : entame;
+    const int meilleure = t.RangHaut[Main[deuxieme][s] | Main[quatrieme][s]];
+    const bool parLeRang = meilleure > aBattre;
+    // Or a ruff of a side-suit lead that the third hand must follow: no rank matters.
+    const bool parLaCoupe = atout_ != 0 && s != atout_ && suiteTroisieme
+        && ((!Main[deuxieme][s] && Main[deuxieme][atout_])
+            || (!Main[quatrieme][s] && Main[quatrieme][atout_]));
+    if (parLaCoupe) {
+        resultat = racine;
+        return true;
+    }
+    if (!parLeRang) return false;
+    resultat = racine;
+    rangs_[s] = static_cast<std::uint8_t>(meilleure);
+    return true;
+}
+
+bool Estimateur::PlisPlusTard(bool& resultat)
+{
+    const TablesSolveur& t = t_;
+    const int w = joueur_;
+    if (atout_ != 0 && Restantes[atout_][pli - 1] != 0) {
+        // The top trumps of one side held by one hand each win a trick of their own: that hand
+        // plays them one a trick, and none can be beaten. The side of the top trump is sure of
+        // as many tricks as its hand holding most of the unbroken run from the top.
+        std::uint16_t atouts = Restantes[atout_][pli - 1];
+        const int haut = t.RangHaut[atouts];
+        int detenteur = 1;
+        while (!(Main[detenteur][atout_] & Bit(haut)))
+            ++detenteur;
+        const bool racine = MemeCamp(detenteur, entameur_);
+        const int besoin = PlisManquants(racine);
+        std::array<int, 5> tenus {};
+        while (atouts) {
+            const int r = t.RangHaut[atouts];
+            atouts ^= Bit(r);
+            int h = detenteur;
+            if (!(Main[h][atout_] & Bit(r))) h = Partenaire[detenteur];
+            if (!(Main[h][atout_] & Bit(r))) break;
+            if (++tenus[h] >= besoin) {
+                resultat = racine;
+                rangs_[atout_] = static_cast<std::uint8_t>(r);
+                return true;
+            }
+        }
+        return false;
+    }
+    // Without trumps, a side wins a trick only in a suit it leads and holds the top card of; the
+    // rounds it can lead in the suits it controls are bounded by its longer holding there.
+    const int p = Partenaire[w];
+    const int restants = PlisRestants - (pli - 1);
+    int tours = 0;
+    for (int s = 1; s <= 4; ++s) {
+        const std::uint16_t enJeu = Restantes[s][pli - 1];
+        if (!enJeu) continue;
+        const std::uint16_t haut = Bit(t.RangHaut[enJeu]);
+        if ((Main[w][s] | Main[p][s]) & haut)
+            tours += std::max(t.NbCartes[Main[w][s]], t.NbCartes[Main[p][s]]);
+    }
+    if (tours >= restants) return false;
+    const bool adversesRacine = !MemeCamp(w, entameur_);
+    if (PlisManquants(adversesRacine) > 1) return false;
+    resultat = adversesRacine;
+    for (int s = 1; s <= 4; ++s) {
+        const std::uint16_t enJeu = Restantes[s][pli - 1];
+        rangs_[s] = enJeu ? static_cast<std::uint8_t>(t.RangHaut[enJeu]) : 13;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CoupureDebutPli(
+    const PositionSolveur& position, const EtatPli& etat, bool& resultat, RangsPertinents& rangs)
+{
+    return Estimateur(position, etat, rangs).CoupureDebutPli(resultat);
+}
+
+bool CoupureApresEntame(
+    const PositionSolveur& position, const EtatPli& etat, bool& resultat, RangsPertinents& rangs)
+{
+    return Estimateur(position, etat, rangs).CoupureApresEntame(resultat);
+}
+
+} // namespace plio

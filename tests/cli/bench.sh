@@ -1,0 +1,13 @@
+#!/bin/sh
+# `plioscope-cli bench`: its last line, the total number of search nodes, is the signature of the
+# search's behaviour. A change to the search that changes it updates the number here (and gives it
+# in its commit message as "Bench: N").
+# Usage: bench.sh PATH_TO_PLIOSCOPE_CLI
+cli="$1"
+attendu="Nodes: 6493950"
+obtenu=$("$cli" bench | tail -n 1)
+if [ "$obtenu" != "$attendu" ]; then
+    echo "FAILED: bench signature: got '$obtenu', expected '$attendu'"
+    exit 1
+fi
+echo "bench signature: $obtenu"

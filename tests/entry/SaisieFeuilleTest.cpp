@@ -1,0 +1,189 @@
+// The result sheet typed cell by cell and validated: scoring, refusals, percentages, IMPs.
+#include "entry/SaisieFeuille.h"
+
+#include "Fabrique.h"
+
+#include <gtest/gtest.h>
+
+namespace plio {
+namespace {
+
+// A new competition's board 1, numbered, not dealt yet (every lead passes), with empty lines.
+Competition Nouvelle(const std::string& type, int tables)
+{
+    Competition c = test::CompetitionDeTest(type, tables, 1);
+    board& d = c.Donnes[1];
+    for (int i = 1; i <= tables; ++i)
+        d.Feuilles[static_cast<std::size_t>(i)] = ResultsSheet {};
+    d.FeuillesValides = false;
+    d.Vulnerabilite = "None";
+    d.Cartes = {};
+    c.Tournoi.DonneCourante = 1;
+    c.Tournoi.EtuiCourant = 1;
+    return c;
+}
+
+// Types a line's cells, leaving each with Enter; the messages shown, in order.
+std::vector<int> Tape(GrilleFeuille& g, Competition& c, int ligne,
+    std::array<const char*, 6> cellules, std::string_view langue)
+{
+    std::vector<int> messages;
+    for (int colonne = 0; colonne < 6; ++colonne) {
+        if (!*cellules[colonne]) continue;
+        g(ligne, colonne) = cellules[colonne];
+        for (const Avis& a : g.QuitteCellule(c, { ligne, colonne }, Touche::Entree, langue).avis)
+            messages.push_back(a.message);
+    }
+    return messages;
+}
+
+TEST(SaisieFeuille, ALineIsScoredOnceContractDeclarerAndResultAreThere)
+{
+    Competition c = Nouvelle("TPP", 3);
+    GrilleFeuille g;
+    g.Remplit(c, 1);
+    ASSERT_EQ(g.Lignes(), 3);
+    EXPECT_TRUE(Tape(g, c, 1, { "1", "4", "4S", "N", "+1", "" }, "anglais").empty());
+    EXPECT_EQ(g(1, ColPointsNS), "450");
+    EXPECT_EQ(g(1, ColPointsEO), "0");
+    EXPECT_EQ(c.Donnes[1].Feuilles[1].ScoreNS, 450);
+    // French letters, West declares and goes down: East-West score.
+    EXPECT_TRUE(Tape(g, c, 2, { "2", "5", "3SA", "O", "-2", "" }, "french").empty());
+    EXPECT_EQ(g(2, ColPointsNS), "100");
+    EXPECT_EQ(g(2, ColPointsEO), "0");
+    EXPECT_EQ(c.Donnes[1].Feuilles[2].ScoreNS, 100);
+}
+
+TEST(SaisieFeuille, RefusedRepeatedAndUnchangedCells)
+{
+    Competition c = Nouvelle("TPP", 3);
+    GrilleFeuille g;
+    g.Remplit(c, 1);
+    EXPECT_EQ(Tape(g, c, 1, { "1", "4", "8S", "", "", "" }, "anglais"), std::vector<int> { 11 });
+    EXPECT_EQ(g(1, ColContrat), ""); // a refused cell is emptied
+    EXPECT_EQ(Tape(g, c, 3, { "1", "", "", "", "", "" }, "anglais"), std::vector<int> { 27 });
+    EXPECT_EQ(g(3, ColNS), "1"); // a used number stays as typed
+
+    // The same text again with an arrow changes nothing; Enter checks it again.
+    g(1, ColContrat) = "4S";
+    g.QuitteCellule(c, { 1, ColContrat }, Touche::Entree, "anglais");
+    c.Donnes[1].FeuillesValides = true;
+    EXPECT_TRUE(g.QuitteCellule(c, { 1, ColContrat }, Touche::Droite, "anglais").avis.empty());
+    EXPECT_TRUE(c.Donnes[1].FeuillesValides);
+    g.QuitteCellule(c, { 1, ColContrat }, Touche::Entree, "anglais");
+    EXPECT_FALSE(c.Donnes[1].FeuillesValides);
+
+    c.Tournoi.EtuiCourant = 0;
+    g(1, ColEO) = "6";
+    const Reaction r = g.QuitteCellule(c, { 1, ColEO }, Touche::Entree, "anglais");
+    EXPECT_EQ(r.avis, (std::vector<Avis> { { 70, Canal::Boite } }));
+    EXPECT_EQ(g(1, ColEO), "");
+}
+
+TEST(SaisieFeuille, PassedOutAndAdjustedLines)
+{
+    Competition c = Nouvelle("TPP", 3);
+    GrilleFeuille g;
+    g.Remplit(c, 1);
+    Tape(g, c, 1, { "1", "4", "PA", "", "", "" }, "anglais");
+    EXPECT_EQ(g(1, ColDeclarant), "-");
+    EXPECT_EQ(g(1, ColPointsNS), "0");
+    Tape(g, c, 2, { "2", "5", "A", "", "", "" }, "anglais");
+    EXPECT_EQ(g(2, ColResultat), "-");
+    EXPECT_EQ(g(2, ColPointsEO), "M");
+    Tape(g, c, 3, { "3", "6", "3NT", "S", "=", "" }, "anglais");
+    g(3, ColEntame) = "2C";
+    g.QuitteCellule(c, { 3, ColEntame }, Touche::Entree, "anglais");
+
+    // Both pass validation; the director types the adjusted line's percentages.
+    DialoguesScriptes d;
+    d.saisies = { "60", "40" };
+    const Reaction r = g.Valide(c, d, "anglais");
+    EXPECT_EQ(r.avis.back(), (Avis { 23, Canal::MemoRetour }));
+    EXPECT_TRUE(r.aEcrire);
+    const board& b = c.Donnes[1];
+    EXPECT_TRUE(b.FeuillesValides);
+    // Ordered by decreasing North-South percentage: 3NT= beats the passed-out deal.
+    EXPECT_EQ(b.Feuilles[1].Contrat, "3NT");
+    EXPECT_EQ(b.Feuilles[2].Contrat, "A");
+    EXPECT_EQ(b.Feuilles[2].PourcentNS, "60,00");
+    EXPECT_EQ(b.Feuilles[3].Contrat, "PA");
+    EXPECT_EQ(b.Feuilles[3].Declarant, "-");
+    EXPECT_EQ(g(1, ColContrat), "3NT"); // the grid shows the new order
+    EXPECT_EQ(g(1, ColPourcentNS), "100");
+}
+
+TEST(SaisieFeuille, ValidationStopsAtARefusedCellOrAnIncompleteSheet)
+{
+    Competition c = Nouvelle("TPP", 2);
+    GrilleFeuille g;
+    g.Remplit(c, 1);
+    Tape(g, c, 1, { "1", "3", "4S", "N", "=", "" }, "anglais");
+    g(1, ColEntame) = "ZZ";
+    DialoguesScriptes d;
+    Reaction r = g.Valide(c, d, "anglais");
+    EXPECT_EQ(r.avis, (std::vector<Avis> { { 11, Canal::EtiquetteRetour } }));
+    EXPECT_EQ(r.curseur, (Cellule { 1, ColEntame }));
+    EXPECT_TRUE(r.aEcrire); // what is stored is written
+
+    g(1, ColEntame) = "2C";
+    r = g.Valide(c, d, "anglais");
+    EXPECT_EQ(r.avis.back(), (Avis { 11, Canal::EtiquetteRetour })); // line 2 is empty
+    Tape(g, c, 2, { "2", "4", "4S", "N", "-1", "3D" }, "anglais");
+    g(2, ColNS) = "1";
+    r = g.Valide(c, d, "anglais");
+    EXPECT_EQ(r.avis, (std::vector<Avis> { { 27, Canal::Boite } }));
+    EXPECT_FALSE(r.aEcrire);
+}
+
+TEST(SaisieFeuille, AMatchMirrorsTeamNumbersAndGetsItsImpsWithoutPercentages)
+{
+    Competition c = Nouvelle("MPQ", 2);
+    GrilleFeuille g;
+    g.Remplit(c, 1);
+    Tape(g, c, 1, { "3", "", "", "", "", "" }, "anglais");
+    EXPECT_EQ(g(2, ColEO), "3");
+    Tape(g, c, 2, { "7", "", "", "", "", "" }, "anglais");
+    EXPECT_EQ(g(1, ColEO), "7");
+    Tape(g, c, 1, { "", "7", "4S", "N", "=", "AH" }, "anglais");
+    Tape(g, c, 2, { "", "3", "4S", "N", "-1", "AH" }, "anglais");
+    DialoguesScriptes d;
+    const Reaction r = g.Valide(c, d, "anglais");
+    EXPECT_EQ(r.avis.back(), (Avis { 23, Canal::MemoRetour }));
+    EXPECT_EQ(c.Donnes[1].ResultatIMP, 10); // 420 + 50
+    EXPECT_EQ(g.Imp()[0], "IMP n°3");
+    EXPECT_EQ(g.Imp()[1], "10");
+}
+
+TEST(SaisieFeuille, ClearingEmptiesTheLinesButKeepsTheirNumber)
+{
+    Competition c = Nouvelle("TPP", 2);
+    GrilleFeuille g;
+    g.Remplit(c, 1);
+    Tape(g, c, 1, { "1", "3", "4S", "N", "=", "" }, "anglais");
+    g.Efface(c);
+    EXPECT_EQ(g(1, ColContrat), "");
+    EXPECT_EQ(c.Donnes[1].Feuilles[1], ResultsSheet {});
+    EXPECT_EQ(c.Donnes[1].NombreFeuilles, 2);
+}
+
+TEST(SaisieFeuille, TheOrderIsByDecreasingNorthSouthPercentageNamesStayingInPlace)
+{
+    board donne;
+    donne.NombreFeuilles = 3;
+    donne.Feuilles.resize(4);
+    const char* pourcents[] = { "", "25,00", "75,00", "25,00" };
+    for (int i = 1; i <= 3; ++i) {
+        donne.Feuilles[i].PourcentNS = pourcents[i];
+        donne.Feuilles[i].PaireNS = i;
+        donne.Feuilles[i].NomsNS = "ligne " + std::to_string(i);
+    }
+    TrieFeuille(donne);
+    EXPECT_EQ(donne.Feuilles[1].PaireNS, 2);
+    EXPECT_EQ(donne.Feuilles[2].PaireNS, 1);
+    EXPECT_EQ(donne.Feuilles[3].PaireNS, 3);
+    EXPECT_EQ(donne.Feuilles[1].NomsNS, "ligne 1");
+}
+
+} // namespace
+} // namespace plio
