@@ -29,19 +29,14 @@ TForm19::TForm19(Contexte& c)
     DimensionneFenetre(LargeurConception, HauteurConception);
     FondDeFenetre(QColor(232, 239, 228));
     for (std::size_t i = 0; i < grilles.size(); ++i) {
-        const int x = 8 + static_cast<int>(i % 3) * LargeurBloc;
-        const int y = 8 + static_cast<int>(i / 3) * HauteurBloc;
-        auto* titre = new QLabel(this);
-        titre->setFont(Police(15, true));
-        Place(titre, x + 4, y, LargeurBloc - 16, 24);
-        titres[i] = titre;
+        titres[i] = new QLabel(this);
+        titres[i]->setFont(Police(15, true));
         // The pair's number, rank and total stay in view when the deals scroll sideways.
-        auto* grille = new TableauFige(3, this);
-        PrepareTableau(*grille, Police(12), Couleurs::Argent);
-        grille->verticalHeader()->setDefaultSectionSize(
+        grilles[i] = new TableauFige(3, this);
+        PrepareTableau(*grilles[i], Police(12), Couleurs::Argent);
+        grilles[i]->verticalHeader()->setDefaultSectionSize(
             static_cast<int>(HauteurRangee * contexte.facteurs.EchelleY));
-        Place(grille, x, y + 26, LargeurBloc - 8, HauteurBloc - 34);
-        grilles[i] = grille;
+        PlaceBloc(i);
     }
     SpeedButton1 = BoutonRetour(898, 708);
     Place(SpeedButton1, 898, 708, 118, 48);
@@ -52,6 +47,14 @@ TForm19::TForm19(Contexte& c)
             if (isVisible()) Remplit();
         });
     FaitLangue();
+}
+
+void TForm19::PlaceBloc(std::size_t i)
+{
+    const int x = 8 + static_cast<int>(i % 3) * LargeurBloc;
+    const int y = 8 + static_cast<int>(i / 3) * HauteurBloc;
+    Place(titres[i], x + 4, y, LargeurBloc - 16, 24);
+    Place(grilles[i], x, y + 26, LargeurBloc - 8, HauteurBloc - 34);
 }
 
 void TForm19::FaitLangue()
@@ -114,7 +117,9 @@ void TForm19::Remplit()
         // The deals share the room left; the pair, rank and total keep their width.
         std::vector<int> poids(contenu.Cellules.front().size(), 1);
         std::fill_n(poids.begin(), std::min<std::size_t>(3, poids.size()), 0);
+        PlaceBloc(i);
         AjusteColonnes(grille, poids, 10);
+        AjusteHauteur(grille, grille.height());
         grille.Fige();
     }
 }

@@ -36,6 +36,9 @@ public:
     QToolButton* SpeedButton1; // "RETOUR"
 
 private:
+    // Grid i and its title in their place: three a row, two rows; the grid as high as the block.
+    void PlaceBloc(std::size_t i);
+
     int paireSelectionnee = 0;
     std::array<TableauFige*, 6> grilles {};
     std::array<QLabel*, 6> titres {};

@@ -52,6 +52,9 @@ QString EnteteSurDeuxLignes(const QString& texte, const QFontMetrics& mesure, in
     int plusLongue = mesure.horizontalAdvance(uneLigne);
     for (int i = uneLigne.indexOf(QLatin1Char(' ')); i > 0;
          i = uneLigne.indexOf(QLatin1Char(' '), i + 1)) {
+        // Each line holds a word.
+        if (uneLigne.left(i).trimmed().isEmpty() || uneLigne.mid(i + 1).trimmed().isEmpty())
+            continue;
         const int longue = std::max(mesure.horizontalAdvance(uneLigne.left(i)),
             mesure.horizontalAdvance(uneLigne.mid(i + 1)));
         if (longue < plusLongue) {
@@ -88,6 +91,9 @@ void RemplitTableau(QTableWidget& tableau, const Grille& grille, const CouleurCe
     const AlignementCellule& alignement)
 {
     tableau.clearContents();
+    // New content is shown from its first row and column.
+    tableau.horizontalScrollBar()->setValue(0);
+    tableau.verticalScrollBar()->setValue(0);
     const int rangees = grille.empty() ? 0 : static_cast<int>(grille.size()) - 1;
     int colonnes = 0;
     for (const auto& rangee : grille)
@@ -137,7 +143,9 @@ void AjusteColonnes(QTableWidget& tableau, const std::vector<int>& poids, int ma
             }
         cellules.push_back(texte);
     }
-    // Captions on one line when the columns fit so, otherwise on two where that narrows them.
+    // Captions on one line when the columns fit so, otherwise on two where that narrows them. No
+    // column is narrower than the header allows.
+    const int minimum = tableau.horizontalHeader()->minimumSectionSize();
     std::vector<int> largeurs;
     int reste = 0;
     for (const bool deuxLignes : { false, true }) {
@@ -151,11 +159,13 @@ void AjusteColonnes(QTableWidget& tableau, const std::vector<int>& poids, int ma
                 for (const QString& ligne : entete->text().split(QLatin1Char('\n')))
                     largeur = std::max(largeur, mesureEntetes.horizontalAdvance(ligne));
             }
-            largeurs.push_back(largeur + marge);
-            reste -= largeur + marge;
+            largeur = std::max(largeur + marge, minimum);
+            largeurs.push_back(largeur);
+            reste -= largeur;
         }
         if (reste >= 0) break;
     }
+
     int total = 0;
     for (std::size_t c = 0; c < largeurs.size() && c < poids.size(); ++c)
         total += std::max(poids[c], 0);
@@ -247,7 +257,8 @@ void TableauFige::Fige()
 {
     figees->setFont(font());
     figees->horizontalHeader()->setFont(horizontalHeader()->font());
-    figees->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    // Both headers as high as the captions of all the columns need.
+    figees->horizontalHeader()->setFixedHeight(horizontalHeader()->sizeHint().height());
     figees->setStyleSheet(styleSheet() + QStringLiteral("QTableView { border: none; }"));
     for (int c = 0; c < columnCount(); ++c) {
         figees->setColumnHidden(c, c >= colonnesFigees);
