@@ -5,9 +5,9 @@
 #include "publication/CartesHtml.h"
 #include "publication/Html.h"
 #include "publication/LegendesSite.h"
-#include "tournament/CadreDonne.h"
 #include "tournament/CartesEntame.h"
 #include "tournament/LegendesTournoi.h"
+#include "tournament/PresentationDonne.h"
 
 namespace plio {
 
@@ -52,19 +52,20 @@ std::string TableLevees(const board& donne, std::string_view langue)
 std::string Par(const board& donne, std::string_view langue)
 {
     return "<p class=\"par\" title=\"" + EchappeHtml(LegendesAnalyseTournoi::BullePar.Texte(langue))
-        + "\">" + EchappeHtml(LegendesAnalyseTournoi::Par.Texte(langue))
-        + EchappeHtml(TexteParDonne(donne, langue)) + "</p>\n";
+        + "\">" + EchappeHtml(LibelleParDonne(donne, langue)) + "</p>\n";
 }
 
 std::string TableEntames(const board& donne, std::string_view langue)
 {
     std::string html = "<div class=\"defile\">\n<table class=\"entames\">\n<caption>"
-        + EchappeHtml(LegendesEntames::Titre.Texte(langue)) + "</caption>\n<thead>\n<tr><td></td>"
-        + EntetesStrains(langue) + "</tr>\n</thead>\n<tbody>\n";
+        + EchappeHtml(LegendesAnalyseTournoi::TitreEntames.Texte(langue))
+        + "</caption>\n<thead>\n<tr><td></td>" + EntetesStrains(langue)
+        + "</tr>\n</thead>\n<tbody>\n";
     for (int entameur = 1; entameur <= 4; ++entameur) {
         html += "<tr><th scope=\"row\">"
             + EchappeHtml(
-                LegendesEntames::Rangees[static_cast<std::size_t>(entameur)].Texte(langue))
+                LegendesAnalyseTournoi::LignesEntames[static_cast<std::size_t>(entameur)].Texte(
+                    langue))
             + "</th>";
         for (int strain = 1; strain <= 5; ++strain) {
             html += "<td>" + CartesHtml(CartesEntameCorrectes(donne, entameur, strain), langue)

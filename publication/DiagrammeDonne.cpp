@@ -4,7 +4,7 @@
 #include "publication/CartesHtml.h"
 #include "publication/Html.h"
 #include "publication/LegendesSite.h"
-#include "tournament/CadreDonne.h"
+#include "tournament/PresentationDonne.h"
 
 namespace plio {
 
@@ -59,11 +59,12 @@ std::string TexteVulnerabilite(const board& donne, std::string_view langue)
 std::string DiagrammeDonne(const Competition& competition, int indice, std::string_view langue)
 {
     const board& donne = competition.Donnes.at(static_cast<std::size_t>(indice));
+    const CadreDonne cadre = FaitCadreDonne(competition, indice, langue);
     std::string html = "<div class=\"diagramme\">\n<div class=\"cadre\">\n";
-    html += "<p>" + EchappeHtml(DonneurCadreDonne(donne, langue)) + "</p>\n";
+    html += "<p>" + EchappeHtml(cadre.Donneur) + "</p>\n";
     html += "<p>" + EchappeHtml(LegendesSite::Vulnerabilite.Texte(langue)) + " "
         + EchappeHtml(TexteVulnerabilite(donne, langue)) + "</p>\n";
-    html += "<p>" + EchappeHtml(TablesCadreDonne(donne, langue)) + "</p>\n</div>\n";
+    html += "<p>" + EchappeHtml(cadre.Tables) + "</p>\n</div>\n";
     for (int siege : { Nord, Ouest, Est, Sud })
         html += Main(donne, siege, langue);
     html += Tapis(donne);

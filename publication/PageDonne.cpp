@@ -7,8 +7,8 @@
 #include "publication/NomsFichiers.h"
 #include "publication/Page.h"
 #include "publication/TableHtml.h"
-#include "tournament/CadreDonne.h"
 #include "tournament/Classement.h"
+#include "tournament/PresentationDonne.h"
 #include "tournament/ResultatsDonne.h"
 
 namespace plio {
@@ -26,9 +26,9 @@ std::string Resultats(const DonneesSite& site, int indice)
 {
     const Competition& competition = site.competition;
     const board& donne = competition.Donnes.at(static_cast<std::size_t>(indice));
-    const Grille grille = GrilleResultats(competition, indice, site.langue);
+    const ResultatsDonne resultats = FaitResultatsDonne(competition, indice, site.langue);
     TableHtml table;
-    table.cellules = &grille;
+    table.cellules = &resultats.Cellules;
     table.classe = "resultats";
     table.colonneEntete = 0;
     table.classesColonnes = { "nom", "nom" };
@@ -42,8 +42,8 @@ std::string Resultats(const DonneesSite& site, int indice)
     };
     std::string html = "<section class=\"tables\">\n<h2>"
         + EchappeHtml(LegendesSite::Resultats.Texte(site.langue)) + "</h2>\n" + EcritTable(table);
-    if (EstMatchParEquipes(competition.Tournoi)) {
-        const Grille imp { { EnteteIMP(donne, site.langue) }, { TexteIMP(donne) } };
+    if (resultats.AvecIMP) {
+        const Grille imp { { resultats.EnteteIMP }, { resultats.ValeurIMP } };
         TableHtml tableIMP;
         tableIMP.cellules = &imp;
         tableIMP.classe = "imp";
@@ -57,7 +57,8 @@ std::string Resultats(const DonneesSite& site, int indice)
 std::string PageDonne(const DonneesSite& site, int indice)
 {
     const Competition& competition = site.competition;
-    const std::string titre = SansEspacesAutour(NumeroCadreDonne(competition, indice, site.langue));
+    const std::string titre
+        = SansEspacesAutour(FaitCadreDonne(competition, indice, site.langue).Donne);
     std::vector<LienPage> liens = LiensGeneraux(site.langue);
     if (indice > 1)
         liens.push_back({ FichierDonne(indice - 1),

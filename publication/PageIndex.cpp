@@ -35,7 +35,7 @@ std::string Classement(const DonneesSite& site)
 {
     const Ttournoi& tournoi = site.competition.Tournoi;
     const Grille grille = GrilleClassement(tournoi, site.classement, site.qualites, site.langue);
-    const std::vector<int> paires = PairesDesRangees(tournoi, site.classement);
+    const std::vector<int> paires = PairesDuClassement(tournoi, site.classement);
     TableHtml table;
     table.cellules = &grille;
     table.classe = "classement";

@@ -22,6 +22,14 @@ std::string TexteContrat(const ResultsSheet& feuille)
     return Aligne4(feuille.Contrat) + " par " + feuille.Declarant + " " + feuille.Resultat;
 }
 
+const char* ImageVulnerabilite(int codeVulnerabilite)
+{
+    const bool nordSud = codeVulnerabilite / 10 != 0;
+    const bool estOuest = codeVulnerabilite % 10 != 0;
+    if (nordSud) return estOuest ? "V-V.bmp" : "V-NV.bmp";
+    return estOuest ? "NV-V.bmp" : "NV-NV.bmp";
+}
+
 std::string EtiquetteFeuille(const Tpaires& paire, std::string_view langue)
 {
     return EtiquettePaire(paire, "    ", "  ", langue);

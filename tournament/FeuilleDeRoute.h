@@ -47,6 +47,10 @@ std::string LibellePar(const board& donne);
 // The contract played, padded to four characters, its declarer and its result.
 std::string TexteContrat(const ResultsSheet& feuille);
 
+// The picture of a board's vulnerability code (10 x NS + EW): "NV-NV.bmp", "NV-V.bmp", "V-NV.bmp"
+// or "V-V.bmp", North-South first.
+const char* ImageVulnerabilite(int codeVulnerabilite);
+
 // "n    name1  name2", the label of a pair on the sheet.
 std::string EtiquetteFeuille(const Tpaires& paire, std::string_view langue);
 

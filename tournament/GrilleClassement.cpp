@@ -23,6 +23,12 @@ std::vector<std::string> Entetes(bool match, std::string_view langue)
     return entetes;
 }
 
+// An unused slot is no pair.
+bool EstClassee(const Ttournoi& tournoi, const Tclassemt& ligne)
+{
+    return IndexDePaire(tournoi, ligne.NumeroPaire) != 0;
+}
+
 } // namespace
 
 std::optional<double> ScoreIdeal(const Tclassemt& ligne, const Tqualite& qualite)
@@ -31,13 +37,11 @@ std::optional<double> ScoreIdeal(const Tclassemt& ligne, const Tqualite& qualite
     return ligne.MoyenneTotale + qualite.PerteDeclarant + qualite.PerteDefense - qualite.Chance;
 }
 
-std::vector<int> PairesDesRangees(const Ttournoi& tournoi, const std::vector<Tclassemt>& lignes)
+std::vector<int> PairesDuClassement(const Ttournoi& tournoi, const std::vector<Tclassemt>& lignes)
 {
     std::vector<int> paires { 0 };
     for (std::size_t i = 1; i < lignes.size(); ++i)
-        // An unused slot is no pair.
-        if (IndexDePaire(tournoi, lignes[i].NumeroPaire) != 0)
-            paires.push_back(lignes[i].NumeroPaire);
+        if (EstClassee(tournoi, lignes[i])) paires.push_back(lignes[i].NumeroPaire);
     return paires;
 }
 
@@ -46,11 +50,12 @@ Grille GrilleClassement(const Ttournoi& tournoi, const std::vector<Tclassemt>& l
 {
     const bool match = EstMatchParEquipes(tournoi);
     Grille grille { Entetes(match, langue) };
-    const std::vector<int> paires = PairesDesRangees(tournoi, lignes);
-    for (std::size_t position = 1; position < paires.size(); ++position) {
-        const Tclassemt& ligne = *LigneDePaire(lignes, paires[position]);
+    int position = 0;
+    for (std::size_t i = 1; i < lignes.size(); ++i) {
+        const Tclassemt& ligne = lignes[i];
+        if (!EstClassee(tournoi, ligne)) continue;
         const int p = IndexDePaire(tournoi, ligne.NumeroPaire);
-        std::vector<std::string> rangee { std::to_string(position),
+        std::vector<std::string> rangee { std::to_string(++position),
             EtiquettePaire(tournoi.Paires[static_cast<std::size_t>(p)], "  ", "  ", langue) };
         if (match) {
             rangee.push_back(ligne.NbDonnes == 0 ? SansValeur : std::to_string(ligne.TotalIMP));

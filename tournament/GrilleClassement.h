@@ -16,9 +16,9 @@ namespace plio {
 // with double-dummy play and no luck. None when a figure is missing.
 std::optional<double> ScoreIdeal(const Tclassemt& ligne, const Tqualite& qualite);
 
-// Pair number of each row of the grid below, the caption row's being 0: the lines in their
+// The pair number of each row of the grid below (0 for the captions' row): the lines in their
 // current order, unused slots left out.
-std::vector<int> PairesDesRangees(const Ttournoi& tournoi, const std::vector<Tclassemt>& lignes);
+std::vector<int> PairesDuClassement(const Ttournoi& tournoi, const std::vector<Tclassemt>& lignes);
 
 // Rows for the lines in their current order (TrieClassement first); row 0 holds the captions.
 // A team match has three columns: rank, team, IMPs won.

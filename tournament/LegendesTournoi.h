@@ -1,4 +1,4 @@
-// Captions of the tournament analysis window and of its ranking, route sheet and quality windows.
+// Captions of the tournament analysis, ranking, route sheet and quality windows.
 #pragma once
 
 #include "model/Legendes.h"
@@ -8,22 +8,33 @@
 namespace plio {
 
 namespace LegendesAnalyseTournoi {
-// The deal frame: " Donne n°" board [ index / deals ], the dealer, the tables.
-inline constexpr Legende NumeroDonne { " Donne n°", " Deal n°" };
+inline constexpr Legende Titre { "Analyse du tournoi", "Tournament analysis" };
+// The deal frame.
+inline constexpr Legende DonneNumero { " Donne n°", " Deal n°" };
 inline constexpr Legende Donneur { " Donneur   ", " Dealer   " };
 inline constexpr Legende Tables { " tables   ", " tables   " };
-inline constexpr Legende Par { " Par : ", " Par : " };
-// Who declares the par contract, by side code 1..6 (entry 0 empty).
-inline constexpr std::array<Legende, 7> CampsPar { {
+inline constexpr Legende Donne { "Donne ", "Deal " };
+// By seat: 1 South, 2 West, 3 North, 4 East.
+inline constexpr std::array<Legende, 5> Sieges { {
     { "", "" },
-    { " par S", " by S" },
-    { " par O", " by W" },
-    { " par N", " by N" },
-    { " par E", " by E" },
-    { " par NS", " by SN" },
-    { " par EO", " by WE" },
+    { "Sud", "South" },
+    { "Ouest", "West" },
+    { "Nord", "North" },
+    { "Est", "East" },
 } };
-// The results grid; a pairs tournament adds the two percentage columns.
+inline constexpr Legende Par { " Par : ", " Par : " };
+inline constexpr Legende ParCamp { " par ", " by " };
+// By par side code: the four seats, then North-South and East-West.
+inline constexpr std::array<Legende, 7> Camps { {
+    { "", "" },
+    { "S", "S" },
+    { "O", "W" },
+    { "N", "N" },
+    { "E", "E" },
+    { "NS", "SN" },
+    { "EO", "WE" },
+} };
+// The results grid: the last two columns only in a pairs tournament.
 inline constexpr std::array<Legende, 10> ColonnesResultats { {
     { "NS", "NS" },
     { "EO", "EW" },
@@ -37,28 +48,25 @@ inline constexpr std::array<Legende, 10> ColonnesResultats { {
     { "%", "%" },
 } };
 inline constexpr Legende IMP { "IMP n°", "IMP n°" };
+// The report buttons, and the titles of their windows and pages.
+inline constexpr Legende FeuilleDeRoute { "Feuille de route", "Score sheet" };
+inline constexpr Legende QualiteDuJeu { "Qualité du jeu", "Quality of the play" };
 inline constexpr Legende BulleLevees {
     "Levées réalisables par chacun des joueurs dans toutes les couleurs",
     "Tricks each player can make as declarer in every strain"
 };
 inline constexpr Legende BullePar { "Meilleur contrat pour chaque joueur et Par de la donne",
     "Best contract for each player and par of the deal" };
-inline constexpr Legende FeuilleDeRoute { "Feuille de route", "Score sheet" };
-inline constexpr Legende QualiteDuJeu { "Qualité du jeu", "Quality of the play" };
-} // namespace LegendesAnalyseTournoi
-
-// The lead frame of the tournament analysis window.
-namespace LegendesEntames {
-inline constexpr Legende Titre { "Entames correctes", "Correct leading cards" };
-// Row captions by seat on lead (1 South .. 4 East; entry 0 empty).
-inline constexpr std::array<Legende, 5> Rangees { {
+inline constexpr Legende TitreEntames { "Entames correctes", "Correct leading cards" };
+// By player on lead, each against the declarer on its right.
+inline constexpr std::array<Legende, 5> LignesEntames { {
     { "", "" },
     { "Sud contre Est", "South against East" },
     { "Ouest contre Sud", "West against South" },
     { "Nord contre Ouest", "North against West" },
     { "Est contre Nord", "East against North" },
 } };
-} // namespace LegendesEntames
+} // namespace LegendesAnalyseTournoi
 
 namespace LegendesClassement {
 inline constexpr Legende Titre { "Classement général", "Ranking" };

@@ -31,17 +31,37 @@ std::string AjusteLargeur(std::string_view texte, std::size_t largeur)
     return resultat;
 }
 
-} // namespace
+struct NomTitre {
+    std::string titre;
+    std::string_view nom;
+};
 
-std::string NomAffiche(std::string_view nomStocke, std::string_view langue)
+NomTitre Decompose(std::string_view nomStocke, std::string_view langue)
 {
     const bool femme = nomStocke.starts_with("F$");
     // Names that came from elsewhere than the names window carry no marker: keep them whole.
     const bool marque = femme || nomStocke.starts_with("H$");
     const std::string_view nom = marque ? nomStocke.substr(2) : nomStocke;
-    if (femme)
-        return std::string(langue == "french" ? "Mme" : "Mrs") + " " + AjusteLargeur(nom, 12);
-    return "Mr " + AjusteLargeur(nom, 13);
+    if (femme) return { langue == "french" ? "Mme" : "Mrs", nom };
+    return { "Mr", nom };
+}
+
+} // namespace
+
+std::string NomAffiche(std::string_view nomStocke, std::string_view langue)
+{
+    const NomTitre decompose = Decompose(nomStocke, langue);
+    // The title and the name always fill 16 characters.
+    return decompose.titre + " "
+        + AjusteLargeur(decompose.nom, 15 - NombreCaracteres(decompose.titre));
+}
+
+std::string NomsComplets(const Tpaires& paire, std::string_view langue)
+{
+    const NomTitre premier = Decompose(paire.Joueur1, langue);
+    const NomTitre second = Decompose(paire.Joueur2, langue);
+    return premier.titre + " " + std::string(premier.nom) + ", " + second.titre + " "
+        + std::string(second.nom);
 }
 
 std::string EtiquettePaire(const Tpaires& paire, std::string_view apresNumero,

@@ -11,6 +11,10 @@ namespace plio {
 
 std::string NomAffiche(std::string_view nomStocke, std::string_view langue);
 
+// The two players of a pair, each with its title and its whole name: what the display names may
+// have cut.
+std::string NomsComplets(const Tpaires& paire, std::string_view langue);
+
 // Pair number, then the two players' display names, with the given separators.
 std::string EtiquettePaire(const Tpaires& paire, std::string_view apresNumero,
     std::string_view entreJoueurs, std::string_view langue);

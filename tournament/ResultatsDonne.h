@@ -1,24 +1,32 @@
-// The results of every table of a deal, as the tournament analysis window shows them.
+// The results of every table on one deal as the tournament analysis window shows them: the two
+// pairs, the contract, declarer, result and lead, the scores and the whole percentages of a
+// pairs tournament, or the IMPs of a team match.
 #pragma once
 
 #include "model/VariablesGlobales.h"
+#include "tournament/CouleursGrilles.h"
 #include "tournament/Grille.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plio {
 
-// Row 0 holds the captions; row l the deal's sheet l: the two pairs (number and players' display
-// names), contract, declarer, result, lead, the two scores and, in a pairs tournament, the two
-// percentages rounded to whole numbers. A deal whose sheets are not valid has empty rows.
-// A team match has no percentage columns: its result is the deal's IMPs (TexteIMP).
-Grille GrilleResultats(const Competition& competition, int indice, std::string_view langue);
+struct ResultatsDonne {
+    // Row 0: the captions; rows 1..NombreFeuilles, empty when the deal's sheets are not valid.
+    Grille Cellules;
+    std::vector<CouleurRVB> Couleurs; // by row, row 0 the captions'
+    // A team match played at its two tables has one IMP result, which the window shows beside
+    // the grid.
+    bool AvecIMP = false;
+    std::string EnteteIMP; // "IMP n°" and the board number
+    std::string ValeurIMP; // as stored in the sheet
+};
 
-// Team match: "IMP n°" and the board number, the caption of the deal's IMPs.
-std::string EnteteIMP(const board& donne, std::string_view langue);
-
-// Team match: the IMPs won on the deal by table 1's North-South team.
-std::string TexteIMP(const board& donne);
+// The deal of index `indice`. A team match has no percentage columns: its two tables' scores are
+// compared in IMPs, shown beside the grid.
+ResultatsDonne FaitResultatsDonne(
+    const Competition& competition, int indice, std::string_view langue);
 
 } // namespace plio

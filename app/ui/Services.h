@@ -113,4 +113,22 @@ public:
     virtual void MontreEchantillon(const std::vector<std::string>& lignes) = 0;
 };
 
+// The route sheet window.
+class FeuillesDeRoute {
+public:
+    virtual ~FeuillesDeRoute() = default;
+    // Shows the route sheet of the pair (or team) with that number, which exists in the
+    // analysed competition.
+    virtual void AfficheFeuilleDeRoute(int numeroPaire) = 0;
+};
+
+// The quality of play window.
+class QualitesDuJeu {
+public:
+    virtual ~QualitesDuJeu() = default;
+    // Shows the quality grids of the analysed competition, the rows of that pair highlighted
+    // (0: none).
+    virtual void AfficheQualites(int paireSelectionnee) = 0;
+};
+
 } // namespace plio

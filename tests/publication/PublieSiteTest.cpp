@@ -173,7 +173,7 @@ TEST_P(PagesDuSite, DealPagesHaveTheHandsAnalysisResultsAndTheirNeighbours)
     // North's spades, AKQJ2, in the rank letters of the language.
     EXPECT_TRUE(Contient(premiere, langue == "french" ? ">ARDV2<" : ">AKQJ2<"));
     EXPECT_TRUE(Contient(premiere, langue == "french" ? "Par : 4P par NS" : "Par : 4S by SN"));
-    ContientLaGrille(premiere, GrilleResultats(competition, 1, langue));
+    ContientLaGrille(premiere, FaitResultatsDonne(competition, 1, langue).Cellules);
     EXPECT_FALSE(Contient(premiere, "rel=\"prev\""));
     EXPECT_TRUE(Contient(premiere, "<a href=\"donne-2.html\" rel=\"next\""));
     EXPECT_TRUE(Contient(derniere, "<a href=\"donne-11.html\" rel=\"prev\""));

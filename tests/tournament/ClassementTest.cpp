@@ -173,5 +173,16 @@ TEST(NomAffiche, TitleAndNameFittedToSixteenCharacters)
     }
 }
 
+TEST(NomsComplets, BothPlayersWholeWithTheirTitles)
+{
+    Tpaires paire;
+    paire.Joueur1 = "H$Jean-Christophe Delacroix-Beaumont";
+    paire.Joueur2 = "F$Éloïse Noël";
+    EXPECT_EQ(
+        NomsComplets(paire, "french"), "Mr Jean-Christophe Delacroix-Beaumont, Mme Éloïse Noël");
+    EXPECT_EQ(
+        NomsComplets(paire, "anglais"), "Mr Jean-Christophe Delacroix-Beaumont, Mrs Éloïse Noël");
+}
+
 } // namespace
 } // namespace plio

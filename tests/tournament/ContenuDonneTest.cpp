@@ -1,7 +1,7 @@
 // The tournament analysis window's content of one deal: its frame, par label and results grid.
 #include "CompetitionEssai.h"
 #include "Fixtures.h"
-#include "tournament/CadreDonne.h"
+#include "tournament/PresentationDonne.h"
 #include "tournament/ResultatsDonne.h"
 
 #include <gtest/gtest.h>
@@ -17,26 +17,7 @@ std::string Nom(const std::string& nom)
     return nom + std::string(16 - nom.size(), ' ');
 }
 
-TEST(CadreDonne, BoardNumberIndexDealerAndTables)
-{
-    Competition c = test::Tournoi(2, 3);
-    board& b = c.Donnes[2];
-    b.NumeroEtui = 17;
-    b.Donneur = "W";
-    AjouteLigne(c, 2, { 1, 3, "1SA", "N", "=", "2P", 90, 0, "50,00", "50,00" });
-    AjouteLigne(c, 2, { 2, 4, "1SA", "N", "=", "2P", 90, 0, "50,00", "50,00" });
-    EXPECT_EQ(NumeroCadreDonne(c, 2, "french"), " Donne n°17 [ 2 / 3 ]");
-    EXPECT_EQ(NumeroCadreDonne(c, 2, "anglais"), " Deal n°17 [ 2 / 3 ]");
-    EXPECT_EQ(DonneurCadreDonne(b, "french"), " Donneur   Ouest");
-    EXPECT_EQ(DonneurCadreDonne(b, "anglais"), " Dealer   West");
-    b.Donneur = "O";
-    EXPECT_EQ(DonneurCadreDonne(b, "french"), " Donneur   Ouest");
-    b.Donneur = "";
-    EXPECT_EQ(DonneurCadreDonne(b, "french"), " Donneur   ");
-    EXPECT_EQ(TablesCadreDonne(b, "french"), "2 tables   ");
-}
-
-TEST(CadreDonne, ParTextBySideInBothLanguages)
+TEST(TexteParDonne, BySideInBothLanguages)
 {
     struct Cas {
         int contrat;
@@ -70,12 +51,12 @@ TEST(CadreDonne, ParTextBySideInBothLanguages)
     }
 }
 
-TEST(GrilleResultats, PairsTournamentRowsWithWholePercentages)
+TEST(FaitResultatsDonne, PairsTournamentRowsWithWholePercentages)
 {
     Competition c = test::Tournoi(2, 1);
     AjouteLigne(c, 1, { 1, 3, "4P", "N", "=", "RC", 420, 0, "56,25", "43,75" });
     AjouteLigne(c, 1, { 2, 4, "3SAX", "O", "-2", "AT", 500, 0, "56,75", "43,25" });
-    const Grille g = GrilleResultats(c, 1, "french");
+    const Grille g = FaitResultatsDonne(c, 1, "french").Cellules;
     ASSERT_EQ(g.size(), 3u);
     EXPECT_EQ(g[0],
         (std::vector<std::string> {
@@ -87,47 +68,49 @@ TEST(GrilleResultats, PairsTournamentRowsWithWholePercentages)
     EXPECT_EQ(g[2][2], "3SAX");
     EXPECT_EQ(std::vector<std::string>(g[2].begin() + 6, g[2].end()),
         (std::vector<std::string> { "500", "0", "57", "43" }));
-    const Grille anglais = GrilleResultats(c, 1, "anglais");
+    const Grille anglais = FaitResultatsDonne(c, 1, "anglais").Cellules;
     EXPECT_EQ(anglais[0],
         (std::vector<std::string> {
             "NS", "EW", "Co", "De", "Re", "Lc", "Pts-NS", "Pts-EW", "%", "%" }));
     EXPECT_EQ(anglais[1][0], "1  " + Nom("Mr Nord1") + " " + Nom("Mrs Sud1"));
 }
 
-TEST(GrilleResultats, SheetsNotValidGiveEmptyRows)
+TEST(FaitResultatsDonne, SheetsNotValidGiveEmptyRows)
 {
     Competition c = test::Tournoi(2, 1);
     AjouteLigne(c, 1, { 1, 3, "4P", "N", "=", "RC", 420, 0, "50,00", "50,00" });
     AjouteLigne(c, 1, { 2, 4, "4P", "N", "=", "RC", 420, 0, "50,00", "50,00" });
     c.Donnes[1].FeuillesValides = false;
-    const Grille g = GrilleResultats(c, 1, "french");
+    const Grille g = FaitResultatsDonne(c, 1, "french").Cellules;
     ASSERT_EQ(g.size(), 3u);
     for (std::size_t r = 1; r < g.size(); ++r)
         EXPECT_EQ(g[r], std::vector<std::string>(10));
 }
 
-TEST(GrilleResultats, TeamMatchShowsScoresAndTheDealsIMPs)
+TEST(FaitResultatsDonne, TeamMatchShowsScoresAndTheDealsIMPs)
 {
     Competition c = test::Tournoi(2, 1, "MPQ");
     c.Donnes[1].NumeroEtui = 9;
     AjouteLigne(c, 1, { 1, 2, "4S", "E", "-1", "JC", 100, 0, "12", "" });
     AjouteLigne(c, 1, { 2, 1, "4S", "E", "=", "JC", 0, 620, "12", "" });
     c.Donnes[1].ResultatIMP = 12;
-    const Grille g = GrilleResultats(c, 1, "anglais");
+    const Grille g = FaitResultatsDonne(c, 1, "anglais").Cellules;
     ASSERT_EQ(g.size(), 3u);
     EXPECT_EQ(g[0],
         (std::vector<std::string> { "NS", "EW", "Co", "De", "Re", "Lc", "Pts-NS", "Pts-EW" }));
     EXPECT_EQ(std::vector<std::string>(g[2].begin() + 2, g[2].end()),
         (std::vector<std::string> { "4S", "E", "=", "JC", "0", "620" }));
-    EXPECT_EQ(EnteteIMP(c.Donnes[1], "french"), "IMP n°9");
-    EXPECT_EQ(TexteIMP(c.Donnes[1]), "12");
+    const ResultatsDonne francais = FaitResultatsDonne(c, 1, "french");
+    EXPECT_TRUE(francais.AvecIMP);
+    EXPECT_EQ(francais.EnteteIMP, "IMP n°9");
+    EXPECT_EQ(francais.ValeurIMP, "12");
 }
 
-TEST(GrilleResultats, EveryTableOfTheTestCompetition)
+TEST(FaitResultatsDonne, EveryTableOfTheTestCompetition)
 {
     const Competition c = test::CompetitionEssai();
     for (int k = 1; k <= c.Tournoi.NombreDonnes; ++k) {
-        const Grille g = GrilleResultats(c, k, "french");
+        const Grille g = FaitResultatsDonne(c, k, "french").Cellules;
         ASSERT_EQ(g.size(), 9u);
         for (std::size_t r = 1; r < g.size(); ++r) {
             const ResultsSheet& f = c.Donnes[static_cast<std::size_t>(k)].Feuilles[r];
@@ -138,7 +121,7 @@ TEST(GrilleResultats, EveryTableOfTheTestCompetition)
         }
     }
     // Board 11, table 6: the adjusted line (60 % / 40 %).
-    const Grille g = GrilleResultats(c, 11, "french");
+    const Grille g = FaitResultatsDonne(c, 11, "french").Cellules;
     EXPECT_EQ(std::vector<std::string>(g[6].begin() + 8, g[6].end()),
         (std::vector<std::string> { "60", "40" }));
 }

@@ -141,5 +141,14 @@ TEST(FaitFeuilleDeRoute, TeamMatchShowsIMPs)
     EXPECT_EQ(f.Resume[2][11], "2 / 2");
 }
 
+// North-South's vulnerability first, as in the code.
+TEST(ImageVulnerabilite, PictureOfEachCode)
+{
+    EXPECT_STREQ(ImageVulnerabilite(0), "NV-NV.bmp");
+    EXPECT_STREQ(ImageVulnerabilite(1), "NV-V.bmp");
+    EXPECT_STREQ(ImageVulnerabilite(10), "V-NV.bmp");
+    EXPECT_STREQ(ImageVulnerabilite(11), "V-V.bmp");
+}
+
 } // namespace
 } // namespace plio

@@ -77,6 +77,11 @@ TEST(GrilleClassement, TestCompetitionWithQualityAndIdealScore)
         (std::vector<std::string> { "49,75", "–", "50,71", "0,00", "03,57", "-05,35", "58,68" }));
     for (std::size_t r = 1; r < g.size(); ++r)
         EXPECT_EQ(g[r][0], std::to_string(r));
+    // The pair of each row, as its label begins.
+    const std::vector<int> paires = PairesDuClassement(c.Tournoi, lignes);
+    ASSERT_EQ(paires.size(), g.size());
+    for (std::size_t r = 1; r < g.size(); ++r)
+        EXPECT_EQ(g[r][1].rfind(std::to_string(paires[r]) + "  ", 0), 0u) << r;
 }
 
 TEST(GrilleClassement, EachRowTellsItsPairUnusedSlotsLeftOut)
@@ -95,7 +100,7 @@ TEST(GrilleClassement, EachRowTellsItsPairUnusedSlotsLeftOut)
     std::vector<Tclassemt> lignes;
     ASSERT_TRUE(FaitClassement(c, lignes));
     TrieClassement(lignes, c.Tournoi);
-    const std::vector<int> paires = PairesDesRangees(c.Tournoi, lignes);
+    const std::vector<int> paires = PairesDuClassement(c.Tournoi, lignes);
     EXPECT_EQ(paires, (std::vector<int> { 0, 102, 101, 104 }));
     const Grille g = GrilleClassement(c.Tournoi, lignes, FaitQualiteDuJeu(c, "french"), "french");
     ASSERT_EQ(g.size(), paires.size());

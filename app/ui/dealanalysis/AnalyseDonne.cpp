@@ -537,7 +537,7 @@ void TForm11::Retour()
     partie.reset();
     ContratEnJeu = false;
     hide();
-    Navigation().Affiche(Forme::TForm6);
+    Navigation().Affiche(Forme::TForm10);
 }
 
 void TForm11::SpeedButton67Click()

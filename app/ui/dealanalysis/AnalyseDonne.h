@@ -72,6 +72,8 @@ public:
     // A solve or an estimation is running off the interface thread.
     bool CalculEnCours() const { return travail.joinable(); }
     const PartieJugee* Partie() const { return partie.get(); }
+    // The deal the window works on, a copy of the competition's.
+    const board& DonneEnCours() const { return donne; }
     const ResultatEstimation& Echantillon() const { return echantillon; }
     // The generator of the sample deals and of the sounds; seeded from the clock.
     void FixeGraine(unsigned graine) { generateur.seed(graine); }
