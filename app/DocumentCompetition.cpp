@@ -1,6 +1,6 @@
 #include "app/DocumentCompetition.h"
 
-#include "app/ui/shell/AnalyseAvecProgression.h"
+#include "app/ui/shell/TravailAvecProgression.h"
 #include "competition/ChargeFichierPBN.h"
 #include "competition/Enregistrement.h"
 #include "competition/NombresDeTables.h"

@@ -21,6 +21,12 @@ public:
         const std::string& titre, const std::string& invite, const std::string& defaut)
         = 0;
     virtual bool Question(const std::string& texte) = 0;
+    // A folder the user chooses, the chooser opened on `depart`; nullopt when the user cancels.
+    virtual std::optional<std::string> ChoisitDossier(
+        const std::string& titre, const std::string& depart)
+    {
+        return Saisie(titre, titre, depart);
+    }
 
     // A whole number asked in an input box; nullopt when the user cancels. An answer that is no
     // number is refused (message 11, in the language of the message table) and asked again
@@ -64,6 +70,7 @@ public:
     std::deque<bool> reponses; // answers to questions, in order
     std::vector<std::string> messages; // every message shown
     std::vector<std::string> invites; // every input-box prompt shown
+    std::deque<std::optional<std::string>> dossiers; // answers to folder choices, in order
 
     void AfficheMessage(const std::string& texte) override { messages.push_back(texte); }
     std::optional<std::string> Saisie(
@@ -73,6 +80,15 @@ public:
         if (saisies.empty()) return defaut;
         auto reponse = saisies.front();
         saisies.pop_front();
+        return reponse;
+    }
+    std::optional<std::string> ChoisitDossier(
+        const std::string& titre, const std::string& depart) override
+    {
+        invites.push_back(titre);
+        if (dossiers.empty()) return depart;
+        auto reponse = dossiers.front();
+        dossiers.pop_front();
         return reponse;
     }
     bool Question(const std::string& texte) override

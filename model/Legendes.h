@@ -32,6 +32,8 @@ inline constexpr Legende Donneur { "Donneur", "Dealer" };
 inline constexpr Legende NombreDeTables { "Nombre de tables", "Number of tables" };
 inline constexpr Legende DonneCourante { "Donne courante", "Current deal" };
 inline constexpr Legende SansAtout { "SA", "NT" };
+// The stop button of a long work's progress dialog.
+inline constexpr Legende Arreter { "Arrêter", "Stop" };
 // The card pictures' subfolder of the language, ending with the folder separator.
 inline constexpr Legende DossierCartes { "francais/", "anglais/" };
 // Seat names by seat number (1 South, 2 West, 3 North, 4 East; entry 0 empty).

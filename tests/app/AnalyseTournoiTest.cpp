@@ -478,5 +478,43 @@ TEST_F(AnalyseTournoiTest, HelpOpensTheGuide)
     EXPECT_EQ(ouverts, std::vector<std::string> { contexte.reps.RepertoireAide + "AidePs.pdf" });
 }
 
+TEST_F(AnalyseTournoiTest, PublishWritesTheSiteInAFolderOfItsOwnAndOffersIt)
+{
+    Analyse(FichierEssai);
+    const std::string choisi = donnees.filePath(QStringLiteral("Publie")).toStdString();
+    std::filesystem::create_directories(choisi);
+    std::vector<std::string> ouverts;
+    contexte.ouvreDocument = [&](const std::string& chemin) {
+        ouverts.push_back(chemin);
+        return true;
+    };
+
+    // A cancelled folder choice writes nothing.
+    dialogues.dossiers = { std::nullopt };
+    FenetreAnalyse().SpeedButton21->click();
+    EXPECT_TRUE(std::filesystem::is_empty(choisi));
+
+    dialogues.dossiers = { choisi };
+    dialogues.reponses = { true };
+    FenetreAnalyse().SpeedButton21->click();
+    const std::string site = choisi + "/Essai_8_tables_site";
+    EXPECT_TRUE(std::filesystem::exists(site + "/index.html"));
+    EXPECT_TRUE(std::filesystem::exists(site + "/donne-12.html"));
+    EXPECT_EQ(ouverts, std::vector<std::string> { site + "/index.html" });
+    ASSERT_FALSE(dialogues.messages.empty());
+    EXPECT_NE(dialogues.messages.back().find(site), std::string::npos);
+}
+
+TEST_F(AnalyseTournoiTest, PublishingIntoAFolderThatCannotBeWrittenSaysWhich)
+{
+    Analyse(FichierEssai);
+    const std::string fichier = donnees.filePath(QStringLiteral("pas-un-dossier")).toStdString();
+    EcritFichier(fichier, "x");
+    dialogues.dossiers = { fichier };
+    FenetreAnalyse().SpeedButton21->click();
+    ASSERT_FALSE(dialogues.messages.empty());
+    EXPECT_NE(dialogues.messages.back().find("n'a pas pu être écrit"), std::string::npos);
+}
+
 } // namespace
 } // namespace plio::test

@@ -1,6 +1,7 @@
 #include "app/ui/shell/DialoguesQt.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <climits>
@@ -48,6 +49,15 @@ std::optional<int> DialoguesQt::SaisieEntier(
         TexteAffiche(invite), defaut, INT_MIN, INT_MAX, 1, &confirme);
     if (!confirme) return std::nullopt;
     return reponse;
+}
+
+std::optional<std::string> DialoguesQt::ChoisitDossier(
+    const std::string& titre, const std::string& depart)
+{
+    const QString dossier = QFileDialog::getExistingDirectory(
+        Parent(), QString::fromStdString(titre), QString::fromStdString(depart));
+    if (dossier.isEmpty()) return std::nullopt;
+    return dossier.toStdString();
 }
 
 bool DialoguesQt::Question(const std::string& texte)

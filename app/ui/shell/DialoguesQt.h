@@ -13,6 +13,8 @@ public:
     std::optional<int> SaisieEntier(
         const std::string& titre, const std::string& invite, int defaut) override;
     bool Question(const std::string& texte) override;
+    std::optional<std::string> ChoisitDossier(
+        const std::string& titre, const std::string& depart) override;
     Reponse QuestionOuiNonAnnuler(const std::string& texte) override;
 };
 

@@ -2,9 +2,11 @@
 
 #include "app/ui/Services.h"
 #include "app/ui/shell/NLabel.h"
+#include "app/ui/shell/TravailAvecProgression.h"
 #include "app/ui/tournament/MainAffichee.h"
 #include "app/ui/tournament/Tableaux.h"
 #include "model/Textes.h"
+#include "publication/PublieSite.h"
 #include "tournament/BoitesEntame.h"
 #include "tournament/Classement.h"
 #include "tournament/LegendesTournoi.h"
@@ -17,6 +19,7 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QToolButton>
+#include <filesystem>
 
 namespace plio {
 
@@ -36,6 +39,17 @@ constexpr Legende BulleEntames {
 constexpr Legende BoutonAnalyser { "Analyser la donne", "Analyze the deal" };
 constexpr Legende BoutonClassement { "Classement général", "Ranking" };
 constexpr Legende BoutonAide { "Aide", "Help" };
+constexpr Legende BoutonPublier { "Publier", "Publish" };
+constexpr Legende BullePublier { "Écrit la compétition en site web : classement, donnes, feuilles "
+                                 "de route et qualité du jeu",
+    "Writes the competition as a web site: ranking, deals, score sheets and quality of the play" };
+constexpr Legende TitreDossierSite { "Dossier où écrire le site", "Folder to write the site in" };
+constexpr Legende TexteEcritureSite { "Écriture du site...", "Writing the site..." };
+constexpr Legende TexteSitePublie { "Le site est écrit dans le dossier ",
+    "The site has been written in the folder " };
+constexpr Legende TexteOuvrirSite { "L'ouvrir dans le navigateur ?", "Open it in the browser?" };
+constexpr Legende TexteSiteNonEcrit { "Le site n'a pas pu être écrit : ",
+    "The site could not be written: " };
 constexpr Legende TitreAllerA { "Analyse d'une donne", "Analysis of a deal" };
 constexpr Legende InviteAllerA { "Aller à la donne n°", "Go to deal n°" };
 constexpr Legende TitrePaire { "Saisie du numéro de la paire", "Entrer the number of the pair" };
@@ -294,6 +308,10 @@ void TForm10::PlaceBoutons()
     SpeedButton19 = bouton("bouee.bmp", 792, 100, &TForm10::SpeedButton19Click);
     SpeedButton20 = BoutonRetour(898, 706);
     Place(SpeedButton20, 898, 706, 118, 48);
+    // The site is written from the table's free corner, in a frame of its own.
+    Cadre(16, 282, 168, 50, CouleurCadre, 16);
+    SpeedButton21 = BoutonImage("globe.bmp", 20, 285, 160, 44);
+    connect(SpeedButton21, &QToolButton::clicked, this, [this] { SpeedButton21Click(); });
 }
 
 void TForm10::FaitLangue()
@@ -328,6 +346,8 @@ void TForm10::FaitLangue()
     SpeedButton17->setText(Texte(LegendesAnalyseTournoi::FeuilleDeRoute));
     SpeedButton18->setText(Texte(LegendesAnalyseTournoi::QualiteDuJeu));
     SpeedButton19->setText(Texte(BoutonAide));
+    SpeedButton21->setText(Texte(BoutonPublier));
+    SpeedButton21->setToolTip(Texte(BullePublier));
     SpeedButton20->setText(Texte(LegendesCommunes::Retour));
     // The card letters, the frame and the captions of the grid are the language's too.
     FaitDonne();
@@ -556,6 +576,44 @@ void TForm10::SpeedButton18Click()
 void TForm10::SpeedButton19Click()
 {
     Navigation().Offre<Aide>().OuvreAide();
+}
+
+void TForm10::SpeedButton21Click()
+{
+    if (!RapportsPossibles()) return;
+    const std::filesystem::path fichier(Document().Chemin());
+    const auto choisi = contexte.dialogues.ChoisitDossier(
+        TitreDossierSite.Texte(Langue), fichier.parent_path().string());
+    if (!choisi) return;
+    // The site gets a folder of its own, named after the file, beside whatever the chosen one
+    // holds.
+    const std::filesystem::path dossier
+        = std::filesystem::path(*choisi) / (fichier.stem().string() + "_site");
+    ResultatPublication resultat;
+    const Competition& competition = Document().Lue();
+    TravailAvecProgression(this, TexteEcritureSite.Texte(Langue),
+        LegendesCommunes::Arreter.Texte(Langue), 1,
+        [&](const std::function<void(int, int)>& avance, const std::atomic<bool>& arret) {
+            OptionsPublication options;
+            options.Progression = avance;
+            options.Annulation = &arret;
+            resultat = PublieSite(competition, dossier, Langue, options);
+        });
+    switch (resultat.issue) {
+    case IssuePublication::Publiee:
+        if (contexte.dialogues.Question(TexteSitePublie.Texte(Langue) + dossier.string() + "\r"
+                + TexteOuvrirSite.Texte(Langue))
+            && contexte.ouvreDocument)
+            contexte.ouvreDocument((dossier / "index.html").string());
+        return;
+    case IssuePublication::DossierNonEcrit:
+        contexte.dialogues.AfficheMessage(
+            TexteSiteNonEcrit.Texte(Langue) + resultat.fichier.string());
+        return;
+    case IssuePublication::NonPubliable: // checked above
+    case IssuePublication::Annulee:
+        return;
+    }
 }
 
 MainAffichee* TForm10::Main(int siege) const

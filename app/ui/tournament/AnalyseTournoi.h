@@ -51,6 +51,9 @@ public:
     void SpeedButton17Click(); // "Feuille de route"
     void SpeedButton18Click(); // "Qualité du jeu"
     void SpeedButton19Click(); // "Aide"
+    // "Publier": the competition as a web site in a folder the user chooses, written off the
+    // interface thread, then offered to the browser.
+    void SpeedButton21Click();
 
     MainAffichee* Main(int siege) const;
     QLabel* LabelPlis(int declarant, int strain) const;
@@ -68,6 +71,7 @@ public:
     QToolButton* SpeedButton18;
     QToolButton* SpeedButton19;
     QToolButton* SpeedButton20; // "RETOUR"
+    QToolButton* SpeedButton21; // "Publier"
     QLabel* LabelDonne; // the deal frame
     QLabel* LabelDonneur;
     QLabel* LabelTables;
