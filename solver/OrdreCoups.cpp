@@ -19,6 +19,61 @@ void OrdonneCoups(ListeCoups& coups, int nombre)
     }
 }
 
+namespace {
+
+int PoidsEntame(const PositionSolveur& position, int pli, int joueur, const CoupCandidat& c)
+{
+    const TablesSolveur& t = Tables();
+    const auto& Main = position.Main;
+    const int atout = position.Atout;
+    const int s = c.Couleur;
+    const int r = c.Rang;
+    const int partenaire = Partenaire[joueur];
+    const int gauche = Suivant[joueur];
+    const int droite = Precedent[joueur];
+    const int restants = position.PlisRestants - (pli - 1);
+    const std::uint16_t enJeu = position.Restantes[s][pli - 1];
+    const int lg = t.NbCartes[Main[gauche][s]];
+    const int ld = t.NbCartes[Main[droite][s]];
+    // Every card an opponent may play to the trick is a branch of the search, and a void one may
+    // play any card: the fewer replies a lead leaves, the cheaper it is to prove.
+    int poids = -24 * ((lg ? lg : restants) + (ld ? ld : restants));
+    // Who holds the two top cards in play tells who wins the trick.
+    const int premiere = t.RangHaut[enJeu];
+    const int seconde = t.RangAbsolu[2][enJeu];
+    const bool partenairePremiere = (Main[partenaire][s] & Bit(premiere)) != 0;
+    const bool nousPremiere
+        = partenairePremiere || r == premiere || (Main[joueur][s] & Bit(premiere)) != 0;
+    if (r == premiere) {
+        poids += atout == 0 ? 40 : 25;
+    } else if (partenairePremiere) {
+        poids += 20 - r;
+    } else if (nousPremiere) {
+        poids -= r;
+    } else {
+        poids += 2 * (c.Rang - c.RangBas) - r;
+        // The second best card forces out the top one; or the partner holds it over the leader.
+        if (r == seconde) poids += 20;
+        if (t.NbCartes[enJeu] > 1 && (Main[partenaire][s] & Bit(seconde))) poids += 20;
+    }
+    if (atout == 0) return poids;
+    if (s != atout) {
+        const bool coupeAdverse = (!lg && Main[gauche][atout]) || (!ld && Main[droite][atout]);
+        if (coupeAdverse) poids -= 60;
+        if (!Main[partenaire][s] && Main[partenaire][atout] && !coupeAdverse) poids += 25;
+    } else if (Main[gauche][atout] | Main[droite][atout]) {
+        // Drawing trumps pays when the side holds the top one and the longer holding.
+        const int nosAtouts
+            = std::max(t.NbCartes[Main[joueur][atout]], t.NbCartes[Main[partenaire][atout]]);
+        poids += nousPremiere && nosAtouts >= std::max(lg, ld) ? 30 : -15;
+    } else {
+        poids -= 20;
+    }
+    return poids;
+}
+
+} // namespace
+
 void PondereCoups(const PositionSolveur& position, const MemoiresCoups& memoires, int ply,
     int joueur, ListeCoups& coups, int nombre)
 {
@@ -30,7 +85,6 @@ void PondereCoups(const PositionSolveur& position, const MemoiresCoups& memoires
     const int pli = (ply >> 2) + 1;
     const int partenaire = Partenaire[joueur];
     const int gauche = Suivant[joueur];
-    const int droite = Precedent[joueur];
     const int base = 4 * (pli - 1);
     const int entame = place ? position.CouleurEntame[pli] : 0;
     int valeurGagnante = 0;
@@ -59,35 +113,7 @@ void PondereCoups(const PositionSolveur& position, const MemoiresCoups& memoires
         const int r = c.Rang;
         int poids = 0;
         if (place == 0) {
-            const std::uint16_t enJeu = Restantes[s][pli - 1];
-            const int haut = t.RangHaut[enJeu];
-            const bool nousHaut = ((Main[joueur][s] | Main[partenaire][s]) & Bit(haut)) != 0;
-            const int longueurAdverse
-                = std::max(t.NbCartes[Main[gauche][s]], t.NbCartes[Main[droite][s]]);
-            if (r == haut)
-                poids += atout == 0 ? 40 : 25;
-            else if (nousHaut)
-                poids += 20 - r;
-            else
-                poids += 2 * (c.Rang - c.RangBas) - r;
-            if (atout == 0) {
-                poids += 3
-                    * (t.NbCartes[Main[joueur][s]] + t.NbCartes[Main[partenaire][s]]
-                        - longueurAdverse);
-            } else if (s != atout) {
-                const bool coupeAdverse = (!Main[gauche][s] && Main[gauche][atout])
-                    || (!Main[droite][s] && Main[droite][atout]);
-                if (coupeAdverse) poids -= 30;
-                if (!Main[partenaire][s] && Main[partenaire][atout] && !coupeAdverse) poids += 25;
-            } else {
-                // Drawing trumps pays when the side holds the top one and the longer holding.
-                const int nosAtouts = std::max(
-                    t.NbCartes[Main[joueur][atout]], t.NbCartes[Main[partenaire][atout]]);
-                if (Main[gauche][atout] | Main[droite][atout])
-                    poids += nousHaut && nosAtouts >= longueurAdverse ? 10 : -15;
-                else
-                    poids -= 20;
-            }
+            poids = PoidsEntame(position, pli, joueur, c);
         } else {
             const int v = valeur(s, r);
             const bool bat = v > valeurGagnante;
@@ -112,10 +138,11 @@ void PondereCoups(const PositionSolveur& position, const MemoiresCoups& memoires
                 if (r == t.RangHaut[Restantes[s][pli - 1]]) poids -= 30;
             }
         }
-        // The lead that last succeeded here (or that reached a stored bound) comes first; on the
-        // following cards it only breaks ties: a larger bonus there was found to hurt.
+        // The lead that last succeeded here (or that reached a stored bound) gets a bonus that a
+        // lead leaving far fewer replies still outweighs; on the following cards it only breaks
+        // ties: a larger bonus there was found to hurt.
         if (s == memoCouleur && memoRang >= c.RangBas && memoRang <= r)
-            poids += place == 0 ? 200 : 1;
+            poids += place == 0 ? 40 : 1;
         c.Poids = static_cast<std::int16_t>(poids);
     }
 }

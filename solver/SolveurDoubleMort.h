@@ -26,7 +26,8 @@ public:
 
     // Search nodes visited since the object was made: the measure of search effort.
     std::uint64_t NombreNoeuds() const { return nombreNoeuds_; }
-    std::size_t MemoireOctets() const { return sizeof(*this) + motifs_.Octets(); }
+    // The most memory it has held since it was made.
+    std::size_t MemoireOctets() const { return sizeof(*this) + motifs_.OctetsMaximum(); }
 
 private:
     struct NoeudRecherche {

@@ -1,5 +1,5 @@
-// The pattern table: what is stored is found again, and however much is stored, its memory stays
-// bounded.
+// The pattern table: what is stored is found again, however much is stored its memory stays
+// bounded, and making room never empties it.
 #include "solver/TableMotifs.h"
 
 #include <gtest/gtest.h>
@@ -23,19 +23,43 @@ TEST(TableMotifs, FindsAStoredBoundOnlyForMatchingOwners)
     EXPECT_EQ(table.Cherche(42, 3, { 0b1110, 0xFF, 0x3C, 0b110111 }, decide), nullptr);
 }
 
+// A shape key of thirteen tricks left: every hand 4-3-3-3.
+constexpr std::uint64_t TreizePlis = 0x4333433343334333ull;
+
+// A shape key of at most four tricks left: each bit of i becomes a length of 0 or 1.
+std::uint64_t PeuDePlis(std::uint32_t i)
+{
+    std::uint64_t cle = 0;
+    for (int b = 0; b < 16; ++b)
+        cle |= static_cast<std::uint64_t>((i >> b) & 1) << (4 * b);
+    return cle;
+}
+
 TEST(TableMotifs, MemoryStaysBoundedHoweverMuchIsStored)
 {
     TableMotifs table;
-    std::size_t maximum = 0;
-    // Three million patterns over a million shapes: the table empties itself as it goes.
+    // Three million patterns over a million shapes.
     for (std::uint32_t i = 0; i < 3000000; ++i) {
         const std::array<std::uint8_t, 4> ordres { 13, 13, 13, 13 };
         const std::array<std::uint32_t, 4> valeurs { i % 3, i, 0, 0 };
         table.Stocke(i / 3, 1 + static_cast<int>(i % 4), ordres, valeurs);
-        if (i % 4096 == 0) maximum = std::max(maximum, table.Octets());
     }
-    EXPECT_LT(maximum, std::size_t { 60 } << 20);
-    EXPECT_LT(table.NombreMotifs(), 3000000u); // it emptied itself on the way
+    EXPECT_LT(table.OctetsMaximum(), std::size_t { 64 } << 20);
+    EXPECT_LT(table.NombreMotifs(), 3000000u); // it made room on the way
+}
+
+TEST(TableMotifs, MakingRoomKeepsThePositionsFarthestFromTheEnd)
+{
+    TableMotifs table;
+    const std::array<std::uint8_t, 4> ordres { 1, 1, 1, 1 };
+    table.Stocke(TreizePlis, 2, ordres, { 1, 2, 3, 0 }).Inferieure = 7;
+    auto decide = [](const BornesPlis& b) { return b.Inferieure >= 7; };
+    // Three million other patterns, all different, of shapes near the end of the deal.
+    for (std::uint32_t i = 0; i < 3000000; ++i)
+        table.Stocke(PeuDePlis(i % 65536), 1 + static_cast<int>((i >> 16) % 4), { 1, 1, 1, 13 },
+            { i % 4, (i >> 2) % 4, (i >> 4) % 4, i >> 6 });
+    EXPECT_LT(table.NombreMotifs(), 3000001u);
+    EXPECT_NE(table.Cherche(TreizePlis, 2, { 1, 2, 3, 0 }, decide), nullptr);
 }
 
 } // namespace
