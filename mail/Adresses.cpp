@@ -1,24 +1,12 @@
 #include "mail/Adresses.h"
 
+#include "model/Blancs.h"
+
 #include <algorithm>
 
 namespace plio {
 
 namespace {
-
-bool Blanc(char c)
-{
-    return static_cast<unsigned char>(c) <= ' ' || c == '\x7f';
-}
-
-std::string_view SansBlancsAutour(std::string_view texte)
-{
-    while (!texte.empty() && Blanc(texte.front()))
-        texte.remove_prefix(1);
-    while (!texte.empty() && Blanc(texte.back()))
-        texte.remove_suffix(1);
-    return texte;
-}
 
 char Minuscule(char c)
 {
@@ -31,7 +19,7 @@ bool AdresseValide(std::string_view texte)
 {
     if (texte.empty()) return false;
     if (texte.back() == ',' || texte.back() == ';') texte.remove_suffix(1);
-    if (std::any_of(texte.begin(), texte.end(), Blanc)) return false;
+    if (std::any_of(texte.begin(), texte.end(), EstBlanc)) return false;
     const auto arobase = texte.find('@');
     if (arobase == std::string_view::npos || arobase == 0
         || texte.find('@', arobase + 1) != std::string_view::npos)

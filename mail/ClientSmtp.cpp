@@ -1,5 +1,7 @@
 #include "mail/ClientSmtp.h"
 
+#include "model/Blancs.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -11,20 +13,6 @@
 namespace plio {
 
 namespace {
-
-bool Blanc(char c)
-{
-    return static_cast<unsigned char>(c) <= ' ' || c == '\x7f';
-}
-
-std::string_view SansBlancsAutour(std::string_view texte)
-{
-    while (!texte.empty() && Blanc(texte.front()))
-        texte.remove_prefix(1);
-    while (!texte.empty() && Blanc(texte.back()))
-        texte.remove_suffix(1);
-    return texte;
-}
 
 std::optional<int> Port(std::string_view texte)
 {

@@ -3,6 +3,7 @@
 #include "mail/Adresses.h"
 #include "mail/ReglagesExpediteur.h"
 #include "mail/TextesMail.h"
+#include "model/Blancs.h"
 #include "model/Textes.h"
 #include "pbn/FichierTexte.h"
 
@@ -12,21 +13,12 @@ namespace plio {
 
 namespace {
 
-std::string_view SansEspacesAutour(std::string_view texte)
-{
-    while (!texte.empty() && (texte.front() == ' ' || texte.front() == '\t'))
-        texte.remove_prefix(1);
-    while (!texte.empty() && (texte.back() == ' ' || texte.back() == '\t'))
-        texte.remove_suffix(1);
-    return texte;
-}
-
 // The memo's lines without the blanks nobody sees: around each line, and empty lines at the end.
 std::vector<std::string> LignesDuMemo(std::string_view memo)
 {
     std::vector<std::string> lignes;
     for (const std::string& ligne : DecoupeLignes(memo))
-        lignes.emplace_back(SansEspacesAutour(ligne));
+        lignes.emplace_back(SansBlancsAutour(ligne));
     while (!lignes.empty() && lignes.back().empty())
         lignes.pop_back();
     return lignes;
@@ -71,7 +63,7 @@ bool EnregistreListeDestinataires(const std::filesystem::path& repertoireMail,
         }
         adresses.push_back(AdresseSansSeparateur(ligne));
     }
-    nom = SansEspacesAutour(nom);
+    nom = SansBlancsAutour(nom);
     if (nom.empty() || nom == ".txt") {
         dialogues.AfficheMessage(Message(66, langue));
         return false;

@@ -1,5 +1,6 @@
 #include "publication/PageDonne.h"
 
+#include "model/Blancs.h"
 #include "publication/AnalyseDonneHtml.h"
 #include "publication/DiagrammeDonne.h"
 #include "publication/Html.h"
@@ -14,13 +15,6 @@
 namespace plio {
 
 namespace {
-
-std::string SansEspacesAutour(const std::string& texte)
-{
-    const auto debut = texte.find_first_not_of(' ');
-    if (debut == std::string::npos) return {};
-    return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
-}
 
 std::string Resultats(const DonneesSite& site, int indice)
 {
@@ -58,7 +52,7 @@ std::string PageDonne(const DonneesSite& site, int indice)
 {
     const Competition& competition = site.competition;
     const std::string titre
-        = SansEspacesAutour(FaitCadreDonne(competition, indice, site.langue).Donne);
+        = std::string(SansBlancsAutour(FaitCadreDonne(competition, indice, site.langue).Donne));
     std::vector<LienPage> liens = LiensGeneraux(site.langue);
     if (indice > 1)
         liens.push_back({ FichierDonne(indice - 1),
