@@ -11,6 +11,17 @@ function(plio_check_core_has_no_qt target)
       endforeach()
     endif()
   endforeach()
+  # The folders of the library's own sources, whichever subsystems it has.
+  get_target_property(sources ${target} SOURCES)
+  set(dirs "")
+  foreach(src IN LISTS sources)
+    get_filename_component(dir ${src} DIRECTORY)
+    file(RELATIVE_PATH dir ${CMAKE_SOURCE_DIR} ${dir})
+    list(APPEND dirs ${dir})
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  string(REPLACE ";" "|" dirs "${dirs}")
   add_test(NAME core_includes_no_qt
-           COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/ScanCoreForQt.cmake)
+           COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} "-DDIRS=${dirs}"
+                   -P ${CMAKE_SOURCE_DIR}/cmake/ScanCoreForQt.cmake)
 endfunction()
