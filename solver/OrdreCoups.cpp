@@ -36,8 +36,10 @@ int PoidsEntame(const PositionSolveur& position, int pli, int joueur, const Coup
     const int lg = t.NbCartes[Main[gauche][s]];
     const int ld = t.NbCartes[Main[droite][s]];
     // Every card an opponent may play to the trick is a branch of the search, and a void one may
-    // play any card: the fewer replies a lead leaves, the cheaper it is to prove.
-    int poids = -24 * ((lg ? lg : restants) + (ld ? ld : restants));
+    // play any card: the fewer replies a lead leaves, the cheaper it is to prove. Without trumps
+    // the partner's discards count too, and the replies weigh less against who wins the trick.
+    int poids = -(atout == 0 ? 8 : 24) * ((lg ? lg : restants) + (ld ? ld : restants));
+    if (atout == 0 && !Main[partenaire][s]) poids -= 20;
     // Who holds the two top cards in play tells who wins the trick.
     const int premiere = t.RangHaut[enJeu];
     const int seconde = t.RangAbsolu[2][enJeu];
@@ -45,7 +47,7 @@ int PoidsEntame(const PositionSolveur& position, int pli, int joueur, const Coup
     const bool nousPremiere
         = partenairePremiere || r == premiere || (Main[joueur][s] & Bit(premiere)) != 0;
     if (r == premiere) {
-        poids += atout == 0 ? 40 : 25;
+        poids += atout == 0 ? 20 : 25;
     } else if (partenairePremiere) {
         poids += 20 - r;
     } else if (nousPremiere) {
@@ -142,7 +144,7 @@ void PondereCoups(const PositionSolveur& position, const MemoiresCoups& memoires
         // lead leaving far fewer replies still outweighs; on the following cards it only breaks
         // ties: a larger bonus there was found to hurt.
         if (s == memoCouleur && memoRang >= c.RangBas && memoRang <= r)
-            poids += place == 0 ? 40 : 1;
+            poids += place != 0 ? 1 : atout == 0 ? 120 : 40;
         c.Poids = static_cast<std::int16_t>(poids);
     }
 }
