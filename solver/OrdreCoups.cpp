@@ -109,6 +109,12 @@ void PondereCoups(const PositionSolveur& position, const MemoiresCoups& memoires
         if (atout && Main[main][atout]) return valeur(atout, t.RangHaut[Main[main][atout]]) > v;
         return false;
     };
+    // The best value a hand still to play can give the trick.
+    auto meilleureValeur = [&](int main) {
+        if (Main[main][entame]) return valeur(entame, t.RangHaut[Main[main][entame]]);
+        if (atout && Main[main][atout]) return valeur(atout, t.RangHaut[Main[main][atout]]);
+        return 0;
+    };
     for (int i = 0; i < nombre; ++i) {
         CoupCandidat& c = coups[i];
         const int s = c.Couleur;
@@ -127,7 +133,12 @@ void PondereCoups(const PositionSolveur& position, const MemoiresCoups& memoires
                     poids = bat ? 60 - r : -r;
             } else {
                 const int suivant = gauche;
-                if (place == 2 && partenaireGagne && !peutBattre(suivant, valeurGagnante))
+                // Second hand plays low when the partner still to play beats the lead and every
+                // card of the third hand; third hand, when the partner's card already does.
+                const int aBattre = std::max(valeurGagnante, meilleureValeur(suivant));
+                if (place == 1 && peutBattre(partenaire, aBattre))
+                    poids = -r;
+                else if (place == 2 && partenaireGagne && !peutBattre(suivant, valeurGagnante))
                     poids = -r;
                 else if (bat)
                     poids = peutBattre(suivant, v) ? (place == 1 ? 5 - r : 25 + r) : 60 - r;
