@@ -36,8 +36,10 @@ int PoidsEntame(const PositionSolveur& position, int pli, int joueur, const Coup
     const int lg = t.NbCartes[Main[gauche][s]];
     const int ld = t.NbCartes[Main[droite][s]];
     // Every card an opponent may play to the trick is a branch of the search, and a void one may
-    // play any card: the fewer replies a lead leaves, the cheaper it is to prove.
-    int poids = -24 * ((lg ? lg : restants) + (ld ? ld : restants));
+    // play any card: the fewer replies a lead leaves, the cheaper it is to prove. Without trumps
+    // the partner's discards count too, and the replies weigh less against who wins the trick.
+    int poids = -(atout == 0 ? 8 : 24) * ((lg ? lg : restants) + (ld ? ld : restants));
+    if (atout == 0 && !Main[partenaire][s]) poids -= 20;
     // Who holds the two top cards in play tells who wins the trick.
     const int premiere = t.RangHaut[enJeu];
     const int seconde = t.RangAbsolu[2][enJeu];
@@ -45,7 +47,7 @@ int PoidsEntame(const PositionSolveur& position, int pli, int joueur, const Coup
     const bool nousPremiere
         = partenairePremiere || r == premiere || (Main[joueur][s] & Bit(premiere)) != 0;
     if (r == premiere) {
-        poids += atout == 0 ? 40 : 25;
+        poids += atout == 0 ? 20 : 25;
     } else if (partenairePremiere) {
         poids += 20 - r;
     } else if (nousPremiere) {
@@ -107,6 +109,12 @@ void PondereCoups(const PositionSolveur& position, const MemoiresCoups& memoires
         if (atout && Main[main][atout]) return valeur(atout, t.RangHaut[Main[main][atout]]) > v;
         return false;
     };
+    // The best value a hand still to play can give the trick.
+    auto meilleureValeur = [&](int main) {
+        if (Main[main][entame]) return valeur(entame, t.RangHaut[Main[main][entame]]);
+        if (atout && Main[main][atout]) return valeur(atout, t.RangHaut[Main[main][atout]]);
+        return 0;
+    };
     for (int i = 0; i < nombre; ++i) {
         CoupCandidat& c = coups[i];
         const int s = c.Couleur;
@@ -125,7 +133,12 @@ void PondereCoups(const PositionSolveur& position, const MemoiresCoups& memoires
                     poids = bat ? 60 - r : -r;
             } else {
                 const int suivant = gauche;
-                if (place == 2 && partenaireGagne && !peutBattre(suivant, valeurGagnante))
+                // Second hand plays low when the partner still to play beats the lead and every
+                // card of the third hand; third hand, when the partner's card already does.
+                const int aBattre = std::max(valeurGagnante, meilleureValeur(suivant));
+                if (place == 1 && peutBattre(partenaire, aBattre))
+                    poids = -r;
+                else if (place == 2 && partenaireGagne && !peutBattre(suivant, valeurGagnante))
                     poids = -r;
                 else if (bat)
                     poids = peutBattre(suivant, v) ? (place == 1 ? 5 - r : 25 + r) : 60 - r;
@@ -142,7 +155,7 @@ void PondereCoups(const PositionSolveur& position, const MemoiresCoups& memoires
         // lead leaving far fewer replies still outweighs; on the following cards it only breaks
         // ties: a larger bonus there was found to hurt.
         if (s == memoCouleur && memoRang >= c.RangBas && memoRang <= r)
-            poids += place == 0 ? 40 : 1;
+            poids += place != 0 ? 1 : atout == 0 ? 120 : 40;
         c.Poids = static_cast<std::int16_t>(poids);
     }
 }

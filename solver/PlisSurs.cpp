@@ -42,6 +42,9 @@ private:
     int PlisSursEnMain(int joueur, int besoin, std::array<std::uint8_t, 5>& rangs) const;
     int PlisSursDeuxMains(int joueur, std::array<std::uint8_t, 5>& rangs) const;
     bool PlisPlusTard(bool& resultat);
+    // Tricks of the side whose best card of the led suit, above every card still to come, takes
+    // the trick, counting those it then cashes.
+    int PlisApresLePli(int s, int meilleure, int besoin);
     // Tricks a side still needs, from the start of the trick, to decide the current target.
     int PlisManquants(bool campRacine) const;
 
@@ -278,7 +281,8 @@ bool Estimateur::CoupureApresEntame(bool& resultat)
     const int quatrieme = Partenaire[deuxieme];
     const bool racine = MemeCamp(deuxieme, entameur_);
     const int besoin = PlisManquants(racine);
-    if (besoin != 1) return false;
+    const bool sansAtout = atout_ == 0 || Restantes[atout_][pli - 1] == 0;
+    if (besoin != 1 && !sansAtout) return false;
     const int s = CouleurEntame[pli];
     const int entame = RangJoue[4 * (pli - 1) + 1];
     const std::uint16_t suiteTroisieme = Main[troisieme][s];
@@ -301,9 +305,45 @@ bool Estimateur::CoupureApresEntame(bool& resultat)
         return true;
     }
     if (!parLeRang) return false;
+    if (besoin > 1 && PlisApresLePli(s, meilleure, besoin) < besoin) return false;
     resultat = racine;
-    rangs_[s] = static_cast<std::uint8_t>(meilleure);
+    rangs_[s] = std::min(rangs_[s], static_cast<std::uint8_t>(meilleure));
     return true;
+}
+
+int Estimateur::PlisApresLePli(int s, int meilleure, int besoin)
+{
+    // Without trumps, the hand whose card takes the trick then leads: it cashes its cards of the
+    // led suit above every other hand's, and its rounds of the other suits. Its partner must
+    // follow to this trick, so that no discard of his spoils the count. Only the ranks compared
+    // until the need is reached matter.
+    const TablesSolveur& t = t_;
+    const int x = (Main[joueur_][s] & Bit(meilleure)) ? joueur_ : Partenaire[joueur_];
+    const int p = Partenaire[x];
+    if (!Main[p][s]) return 0;
+    int total = 1;
+    const std::uint16_t autres = Main[Suivant[x]][s] | Main[p][s] | Main[Precedent[x]][s];
+    const int hautAutres = t.RangHaut[autres];
+    std::uint16_t suite = Main[x][s] & ~Bit(meilleure);
+    std::uint8_t rangSuite = static_cast<std::uint8_t>(meilleure);
+    while (suite && total < besoin && t.RangHaut[suite] > hautAutres) {
+        rangSuite = static_cast<std::uint8_t>(t.RangHaut[suite]);
+        suite ^= Bit(rangSuite);
+        ++total;
+    }
+    RangsPertinents rangs { 13, 13, 13, 13, 13 };
+    rangs[s] = rangSuite;
+    const std::array<int, 5> sansAtouts {};
+    for (int c = 1; c <= 4 && total < besoin; ++c) {
+        if (c == s) continue;
+        const ToursSurs tours = ToursCouleur(x, c, sansAtouts, false);
+        if (tours.Tours > 0) rangs[c] = tours.Rang;
+        total += tours.Tours;
+    }
+    if (total >= besoin)
+        for (int c = 1; c <= 4; ++c)
+            rangs_[c] = std::min(rangs_[c], rangs[c]);
+    return total;
 }
 
 bool Estimateur::PlisPlusTard(bool& resultat)

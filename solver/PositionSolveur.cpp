@@ -2,6 +2,8 @@
 
 #include "model/VariablesGlobales.h"
 
+#include <bit>
+
 namespace plio {
 
 bool PositionSolveur::Prepare(const ParametresSolveur& p)
@@ -96,21 +98,21 @@ void PositionSolveur::GroupeCouleur(
     int couleur, std::uint16_t tenue, std::uint16_t enJeu, ListeCoups& coups, int& nombre) const
 {
     // Cards of one hand with no card of another hand between them (cards of the current trick
-    // still count) are equivalent: only the highest of each group is searched.
-    const TablesSolveur& t = t_;
-    const std::uint16_t autres = enJeu & ~tenue;
-    while (tenue) {
-        const int haut = t.RangHaut[tenue];
+    // still count) are equivalent: only the highest of each group is searched. Bit scans, not
+    // tables: the steps of a group depend on each other.
+    const unsigned autres = enJeu & ~tenue;
+    unsigned reste = tenue;
+    while (reste) {
+        const int haut = std::bit_width(reste) - 1;
         // The group runs down to the lowest card of the hand above the next card of another.
-        const std::uint16_t dessous = autres & (Bit(haut) - 1);
-        const int bas = dessous ? t.RangBas[tenue & t.RangsDepuis[t.RangHaut[dessous] + 1]]
-                                : t.RangBas[tenue];
+        const unsigned dessous = autres & ((1u << haut) - 1);
+        const int bas = std::countr_zero(reste & ~((1u << std::bit_width(dessous)) - 1));
         CoupCandidat& c = coups[nombre++];
         c.Couleur = static_cast<std::int8_t>(couleur);
         c.Rang = static_cast<std::int8_t>(haut);
         c.RangBas = static_cast<std::int8_t>(bas);
         c.Poids = 0;
-        tenue &= static_cast<std::uint16_t>(Bit(bas) - 1);
+        reste &= (1u << bas) - 1;
     }
 }
 
