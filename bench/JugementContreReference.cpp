@@ -3,6 +3,7 @@
 // work) against the reference solver of Debian's libdds-dev analysing the same cards, both
 // single-threaded. Prints the per-deal mean and median of both and last "ratio X.XX"
 // (ours / reference).
+#include "Mesures.h"
 #include "ReferenceDDS.h"
 #include "dealanalysis/PartieJugee.h"
 #include "model/DonneAleatoire.h"
@@ -17,27 +18,7 @@
 
 namespace {
 
-using Horloge = std::chrono::steady_clock;
-
-double Secondes(Horloge::time_point debut)
-{
-    return std::chrono::duration<double>(Horloge::now() - debut).count();
-}
-
-double Mediane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double Moyenne(const std::vector<double>& v)
-{
-    double somme = 0;
-    for (double x : v)
-        somme += x;
-    return somme / static_cast<double>(v.size());
-}
+using namespace mesures;
 
 struct JeuAJuger {
     plio::MainsDonne Mains {};

@@ -4,6 +4,7 @@
 // the leader), both single-threaded. Prints each deal's times and ratio, the per-deal mean and
 // median of both, the deal with the worst ratio, this solver's nodes and peak memory, and last
 // "ratio X.XX" (ours / reference).
+#include "Mesures.h"
 #include "ReferenceDDS.h"
 #include "model/DonneAleatoire.h"
 #include "solver/ServicesSolveur.h"
@@ -17,31 +18,7 @@
 #include <random>
 #include <vector>
 
-namespace {
-
-using Horloge = std::chrono::steady_clock;
-
-double Secondes(Horloge::time_point debut)
-{
-    return std::chrono::duration<double>(Horloge::now() - debut).count();
-}
-
-double Mediane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double Moyenne(const std::vector<double>& v)
-{
-    double somme = 0;
-    for (double x : v)
-        somme += x;
-    return somme / static_cast<double>(v.size());
-}
-
-} // namespace
+using namespace mesures;
 
 int main(int argc, char** argv)
 {
