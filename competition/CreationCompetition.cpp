@@ -1,7 +1,6 @@
 #include "competition/CreationCompetition.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace plio {
 
@@ -57,19 +56,6 @@ bool EstUnNombre(std::string_view texte)
         n = 10 * n + (c - '0');
     }
     return n >= 1 && n <= PlusGrandNombre;
-}
-
-std::string DonneurDeLaDonne(int numero)
-{
-    static constexpr const char* Donneurs[] = { "W", "N", "E", "S" };
-    return Donneurs[std::abs(numero) % 4];
-}
-
-std::string VulnerabiliteDeLaDonne(int numero)
-{
-    static constexpr const char* Cycle[] = { "EW", "None", "NS", "EW", "Both", "NS", "EW", "Both",
-        "None", "EW", "Both", "None", "NS", "Both", "None", "NS" };
-    return Cycle[std::abs(numero) % 16];
 }
 
 std::optional<RefusCreation> CreeCompetition(Competition& competition,

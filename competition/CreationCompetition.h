@@ -29,11 +29,6 @@ enum class RefusCreation {
 // or leading zero.
 bool EstUnNombre(std::string_view texte);
 
-// Dealer letter of a board number ("N", "E", "S", "W") and its vulnerability word ("None",
-// "NS", "EW", "Both"), by the 16-board cycle.
-std::string DonneurDeLaDonne(int numero);
-std::string VulnerabiliteDeLaDonne(int numero);
-
 // A team match is played at two tables, its two teams each sitting North-South at one of them:
 // the creation window puts this number of East-West pairs as soon as a match is chosen, since
 // the match result compares the two tables' lines.

@@ -2,6 +2,7 @@
 
 #include "competition/CreationCompetition.h"
 #include "competition/Enregistrement.h"
+#include "model/CycleDonnes.h"
 #include "model/DonneAleatoire.h"
 #include "pbn/LectureFichier.h"
 #include "pbn/LigneDonne.h"

@@ -1,10 +1,10 @@
 #include "pbn/LecturePbnOrdinaire.h"
 
+#include "model/CycleDonnes.h"
 #include "pbn/Encodage.h"
 #include "pbn/LigneDonne.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <map>
 #include <optional>
@@ -134,19 +134,6 @@ std::optional<int> NumeroDeValeur(std::string_view valeur)
     return n;
 }
 
-// Dealer and vulnerability of a board number in the usual 16-board cycle.
-std::string DonneurDuCycle(int numero)
-{
-    return std::string(1, "NESW"[(numero + 3) % 4]);
-}
-
-std::string VulnerabiliteDuCycle(int numero)
-{
-    static constexpr std::array<const char*, 16> Cycle { "None", "NS", "EW", "Both", "NS", "EW",
-        "Both", "None", "EW", "Both", "None", "NS", "Both", "None", "NS", "EW" };
-    return Cycle[static_cast<std::size_t>((numero + 15) % 16)];
-}
-
 std::optional<std::string> DonneurDeValeur(std::string_view valeur)
 {
     const std::string mot = Majuscules(SansEspaces(valeur));
@@ -191,8 +178,8 @@ void AjouteDonne(const Partie& partie, int numero, Competition& competition)
     const auto vulnerabiliteLue
         = vulnerabilite ? VulnerabiliteDeValeur(*vulnerabilite) : std::nullopt;
     // A missing or unreadable dealer or vulnerability is the one the board number implies.
-    donne.Donneur = donneurLu ? *donneurLu : DonneurDuCycle(numero);
-    donne.Vulnerabilite = vulnerabiliteLue ? *vulnerabiliteLue : VulnerabiliteDuCycle(numero);
+    donne.Donneur = donneurLu ? *donneurLu : DonneurDeLaDonne(numero);
+    donne.Vulnerabilite = vulnerabiliteLue ? *vulnerabiliteLue : VulnerabiliteDeLaDonne(numero);
     donne.Vulnerable = DrapeauxVulnerabilite(donne.Vulnerabilite);
     donne.LigneDonne = jeu ? LigneDonneDePbn(*jeu) : std::string {};
     donne.DonneValide = LitDonne(donne);

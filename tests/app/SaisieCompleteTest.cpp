@@ -7,6 +7,7 @@
 #include "Fabrique.h"
 #include "competition/ChargeFichierPBN.h"
 #include "competition/CreationCompetition.h"
+#include "model/CycleDonnes.h"
 #include "model/Notation.h"
 
 #include <QTest>
@@ -48,8 +49,9 @@ protected:
     {
         for (const int siege : { Sud, Ouest, Nord })
             for (int carte = 0; carte < 52; ++carte)
-                if (donne.Cartes[siege][carte / 13 + 1][carte % 13])
+                if (donne.Cartes[siege][carte / 13 + 1][carte % 13]) {
                     ASSERT_TRUE(Glisse(carte, siege));
+                }
     }
 
     // A lead the player on lead holds, in the interface's letters.

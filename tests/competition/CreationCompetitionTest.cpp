@@ -1,6 +1,7 @@
 // A new competition in memory: refusals, defaults, the file name, the empty sheets.
 #include "competition/CreationCompetition.h"
 #include "competition/Reinitialisation.h"
+#include "model/CycleDonnes.h"
 
 #include <gtest/gtest.h>
 

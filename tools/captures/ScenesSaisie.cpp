@@ -9,6 +9,7 @@
 #include "app/ui/entry/SaisieDonnees.h"
 #include "competition/CreationCompetition.h"
 #include "entry/DonnesAleatoires.h"
+#include "model/CycleDonnes.h"
 #include "model/Notation.h"
 
 #include <QApplication>
