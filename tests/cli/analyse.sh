@@ -8,8 +8,7 @@ travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 APPDATA="$travail/donnees"
 export APPDATA
-reussis=0
-rates=0
+. "$(dirname "$0")/constats.sh"
 
 # verifie DESCRIPTION EXPECTED_EXIT_CODE TEXT_EXPECTED_IN_OUTPUT COMMAND_ARGUMENTS...
 verifie() {
@@ -64,5 +63,4 @@ verifie "missing file" 2 "does not exist" rank "$travail/absent.pbn"
 
 [ "$(cksum <"$fichier")" = "$avant" ] || { rates=$((rates + 1)); echo "FAILED: the file was modified"; }
 
-echo "$reussis passed, $rates failed"
-[ "$rates" -eq 0 ]
+bilan

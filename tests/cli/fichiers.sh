@@ -6,20 +6,8 @@ cli="$1"
 source="$2"
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
-reussis=0
-rates=0
+. "$(dirname "$0")/constats.sh"
 
-# constate DESCRIPTION COMMAND...: counts a check that holds or fails
-constate() {
-    description="$1"
-    shift
-    if "$@"; then
-        reussis=$((reussis + 1))
-    else
-        rates=$((rates + 1))
-        echo "FAILED: $description"
-    fi
-}
 
 empreinte() { (cd "$1" && ls -A && cat -- *) | cksum; }
 
@@ -90,5 +78,4 @@ constate "the file is now in the program's form" grep -q '^\[Pairs "0"\]' "$doss
 constate "check exits 1 on a missing file" [ $? -eq 1 ]
 rm -f "$dossier.out"
 
-echo "$reussis passed, $rates failed"
-[ "$rates" -eq 0 ]
+bilan

@@ -4,11 +4,7 @@
 # Usage: judge.sh PATH_TO_PLIOSCOPE_CLI SOURCE_DIR
 cli="$1"
 pbn="$2/tests/dealanalysis/fixtures/Jeu.pbn"
-reussis=0
-rates=0
-compare() {
-    if [ "$1" = "$2" ]; then reussis=$((reussis + 1)); else rates=$((rates + 1)); echo "FAILED: $3: got '$1'"; fi
-}
+. "$(dirname "$0")/constats.sh"
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
 
@@ -70,5 +66,4 @@ compare "$(echo "$erreur" | head -1)" "board 1: card 6 (9H) is a revoke" "a revo
 "$cli" judge --pbn "$pbn" "$haute" S N >/dev/null 2>&1
 compare "$?" 2 "--pbn with a deal exits 2"
 
-echo "$reussis passed, $rates failed"
-[ "$rates" -eq 0 ]
+bilan

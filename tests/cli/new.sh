@@ -5,20 +5,8 @@ cli="$1"
 releve="$2"
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier" "$dossier.out"' EXIT
-reussis=0
-rates=0
+. "$(dirname "$0")/constats.sh"
 
-# constate DESCRIPTION COMMAND...: counts a check that holds or fails
-constate() {
-    description="$1"
-    shift
-    if "$@"; then
-        reussis=$((reussis + 1))
-    else
-        rates=$((rates + 1))
-        echo "FAILED: $description"
-    fi
-}
 
 # Random deals with every default: XX_LL_99.pbn, named after its kind, one empty line per table.
 "$cli" new "$dossier/club" --kind TPP --tables 3 --deals 17 --random --seed 5 >"$dossier.out" 2>&1
@@ -83,5 +71,4 @@ constate "too few boards" mauvais --kind TPP --tables 3 --deals 6 --deals-from "
 constate "a missing source" mauvais --kind TPP --tables 3 --deals 1 --deals-from "$dossier/absent.pbn"
 constate "nothing written by a refusal" [ "$(ls -R "$dossier" | cksum)" = "$avant" ]
 
-echo "new: $reussis passed, $rates failed"
-[ "$rates" -eq 0 ]
+bilan

@@ -14,20 +14,8 @@ travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 APPDATA="$travail/donnees"
 export APPDATA
-reussis=0
-rates=0
+. "$(dirname "$0")/constats.sh"
 
-# constate DESCRIPTION COMMAND...: counts a check that holds or fails
-constate() {
-    description="$1"
-    shift
-    if "$@"; then
-        reussis=$((reussis + 1))
-    else
-        rates=$((rates + 1))
-        echo "FAILED: $description"
-    fi
-}
 
 # publie DESCRIPTION EXPECTED_EXIT_CODE TEXT_EXPECTED_IN_OUTPUT ARGUMENTS...
 publie() {
@@ -124,5 +112,4 @@ constate "Chromium renders and prints the pages without an error" [ "$code" -eq 
 [ "$code" -eq 0 ] || cat "$travail/rendu"
 constate "six pictures" [ "$(ls "$images"/*.png | wc -l)" -eq 6 ]
 
-echo "$reussis passed, $rates failed"
-[ "$rates" -eq 0 ]
+bilan

@@ -5,8 +5,7 @@ cli="$1"
 sortie=$(mktemp)
 erreurs=$(mktemp)
 trap 'rm -f "$sortie" "$erreurs"' EXIT
-reussis=0
-rates=0
+. "$(dirname "$0")/constats.sh"
 
 # verifie EXPECTED_OUTPUT EXPECTED_EXIT_CODE ARGUMENTS...
 verifie() {
@@ -58,5 +57,4 @@ verifie "invalid vulnerability" 2 4S N = Tous
 verifie "expected four arguments" 2 4S N =
 verifie "expected four arguments" 2 4S N = None extra
 
-echo "$reussis passed, $rates failed"
-[ "$rates" -eq 0 ]
+bilan

@@ -5,10 +5,9 @@
 cli="$1"
 source="$2"
 dossier=$(mktemp -d)
-reussis=0
-rates=0
+. "$(dirname "$0")/constats.sh"
 
-# constate DESCRIPTION COMMAND...: counts a check that holds or fails
+# constate DESCRIPTION COMMAND...: as the shared one, and a failure shows what the command said
 constate() {
     description="$1"
     shift
@@ -123,5 +122,4 @@ constate "no file is wrong usage" [ $? -eq 2 ]
 "$cli" send "$exemple" --list "../Jeudi" >/dev/null 2>&1
 constate "a list name with a folder is wrong usage" [ $? -eq 2 ]
 
-echo "$reussis passed, $rates failed"
-[ "$rates" -eq 0 ]
+bilan

@@ -1,0 +1,31 @@
+# What every command-line test script counts and how it ends; sourced by each script.
+reussis=0
+rates=0
+
+# constate DESCRIPTION COMMAND...: counts a check that holds or fails
+constate() {
+    description="$1"
+    shift
+    if "$@"; then
+        reussis=$((reussis + 1))
+    else
+        rates=$((rates + 1))
+        echo "FAILED: $description"
+    fi
+}
+
+# compare OBTAINED EXPECTED DESCRIPTION: counts an equality that holds or fails
+compare() {
+    if [ "$1" = "$2" ]; then
+        reussis=$((reussis + 1))
+    else
+        rates=$((rates + 1))
+        echo "FAILED: $3: got '$1'"
+    fi
+}
+
+# bilan: prints the counts; the script's status is whether nothing failed
+bilan() {
+    echo "$reussis passed, $rates failed"
+    [ "$rates" -eq 0 ]
+}
