@@ -5,6 +5,7 @@
 // (ours / reference).
 #include "Mesures.h"
 #include "ReferenceDDS.h"
+#include "dealanalysis/JeuJuge.h"
 #include "dealanalysis/PartieJugee.h"
 #include "model/DonneAleatoire.h"
 

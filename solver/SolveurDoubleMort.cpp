@@ -77,6 +77,18 @@ void SolveurDoubleMort::ResoutPosition(const ParametresSolveur& p)
     if (p.LibereMotifs == FaireMemoire) motifs_.Vide();
 }
 
+std::optional<bool> SolveurDoubleMort::AtteintCible(const ParametresSolveur& p, int cible)
+{
+    if (p.Entameur < 1 || p.Entameur > 4 || !position_.Prepare(p)) return std::nullopt;
+    if (cible <= 0) return true;
+    if (cible > position_.PlisRestants) return false;
+    toutesLesCartes_ = false;
+    AppliqueDrapeauxDebut(p);
+    const bool atteint = Resout(cible);
+    if (p.LibereMotifs == FaireMemoire) motifs_.Vide();
+    return atteint;
+}
+
 bool SolveurDoubleMort::Resout(int cible)
 {
     cible_ = cible;

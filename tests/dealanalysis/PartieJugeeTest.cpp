@@ -1,6 +1,7 @@
 // The judged play: verdicts of a card against the values of its position, the tree of
-// positions, the computer's card, taking back.
+// positions, the computer's card, taking back; and a whole play judged for `judge`.
 #include "dealanalysis/PartieJugee.h"
+#include "dealanalysis/JeuJuge.h"
 #include "solver/ServicesSolveur.h"
 
 #include <gtest/gtest.h>
