@@ -1,5 +1,6 @@
 #include "dealanalysis/JeuJuge.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace plio {
@@ -17,7 +18,7 @@ public:
     {
     }
 
-    // The declaring side's tricks with best play from the position reached, searched from scratch.
+    // The declaring side's tricks with best play from the position reached, from a full solve.
     int Total()
     {
         ParametresSolveur p = Position();
@@ -76,7 +77,23 @@ JeuJuge JugeJeu(const MainsDonne& mains, int declarant, int atout,
     EtatJeu etat = NouveauJeu(mains, declarant, atout);
     JugePositions positions(etat, solveur);
     JeuJuge jeu;
-    jeu.Depart = positions.Total();
+    // The opening lead's position is the costliest of the play, every lead having to be searched:
+    // the position after the lead is solved first, so that the one search left for the opening
+    // finds the played lead's line in the patterns.
+    std::optional<int> apresEntame;
+    const int entameur = MainAJouer(etat);
+    if (!cartes.empty()
+        && VerifieCarte(etat, entameur, cartes[0].first, cartes[0].second) == RefusCarte::Aucun) {
+        PoseCarte(etat, { entameur, cartes[0].first, cartes[0].second, 0 });
+        apresEntame = positions.Total();
+        RetireDerniereCarte(etat);
+        // A defender's lead can only raise the declaring side's total.
+        jeu.Depart = *apresEntame;
+        while (!positions.Atteint(jeu.Depart))
+            --jeu.Depart;
+    } else {
+        jeu.Depart = positions.Total();
+    }
     int total = jeu.Depart;
     for (const auto& [couleur, rang] : cartes) {
         const int siege = MainAJouer(etat);
@@ -90,10 +107,11 @@ JeuJuge JugeJeu(const MainsDonne& mains, int declarant, int atout,
         const int restantsAvant = 13 - etat.NbCartesJouees / 4;
         CarteJouee carte { siege, couleur, rang, 0 };
         PoseCarte(etat, carte);
+        const int avant = total;
+        if (etat.NbCartesJouees == 1) total = *apresEntame;
         // A card can only lower its own side's total, and most cards keep it: the first
         // search, at the total before the card, usually settles it.
-        const int avant = total;
-        if (MemeCamp(siege, declarant))
+        else if (MemeCamp(siege, declarant))
             while (!positions.Atteint(total))
                 --total;
         else
