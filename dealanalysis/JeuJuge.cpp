@@ -69,6 +69,20 @@ private:
     bool premiere_ = true;
 };
 
+// A card can only lower its own side's total, and most cards keep it: the first search, at the
+// total before the card, usually settles it.
+int TotalApresCarte(JugePositions& positions, bool carteDuDeclarant, int avant)
+{
+    int total = avant;
+    if (carteDuDeclarant)
+        while (!positions.Atteint(total))
+            --total;
+    else
+        while (positions.Atteint(total + 1))
+            ++total;
+    return total;
+}
+
 } // namespace
 
 JeuJuge JugeJeu(const MainsDonne& mains, int declarant, int atout,
@@ -108,15 +122,9 @@ JeuJuge JugeJeu(const MainsDonne& mains, int declarant, int atout,
         CarteJouee carte { siege, couleur, rang, 0 };
         PoseCarte(etat, carte);
         const int avant = total;
-        if (etat.NbCartesJouees == 1) total = *apresEntame;
-        // A card can only lower its own side's total, and most cards keep it: the first
-        // search, at the total before the card, usually settles it.
-        else if (MemeCamp(siege, declarant))
-            while (!positions.Atteint(total))
-                --total;
-        else
-            while (positions.Atteint(total + 1))
-                ++total;
+        total = etat.NbCartesJouees == 1
+            ? *apresEntame
+            : TotalApresCarte(positions, MemeCamp(siege, declarant), avant);
         const int camp = total - gagnesAvant;
         carte.Valeur = MemeCamp(siege, declarant) ? camp : restantsAvant - camp;
         jeu.Cartes.push_back({ carte, total, avant > total ? avant - total : total - avant });

@@ -80,11 +80,13 @@ void SolveurDoubleMort::ResoutPosition(const ParametresSolveur& p)
 std::optional<bool> SolveurDoubleMort::AtteintCible(const ParametresSolveur& p, int cible)
 {
     if (p.Entameur < 1 || p.Entameur > 4 || !position_.Prepare(p)) return std::nullopt;
-    if (cible <= 0) return true;
-    if (cible > position_.PlisRestants) return false;
-    toutesLesCartes_ = false;
+    // The memory flags hold even when no search is needed: the next solve counts on them.
     AppliqueDrapeauxDebut(p);
-    const bool atteint = Resout(cible);
+    bool atteint = cible <= 0;
+    if (cible > 0 && cible <= position_.PlisRestants) {
+        toutesLesCartes_ = false;
+        atteint = Resout(cible);
+    }
     if (p.LibereMotifs == FaireMemoire) motifs_.Vide();
     return atteint;
 }
