@@ -1,15 +1,17 @@
 // judge_vs_reference [DEALS] [SEED]: on the same random played deals (a mix of best cards and
 // random legal cards), times the judgement of every card of the play (`plioscope-cli judge`'s
 // work) against the reference solver of Debian's libdds-dev analysing the same cards, both
-// single-threaded. Prints the per-deal mean and median of both and last "ratio X.XX"
-// (ours / reference).
+// single-threaded. Prints the per-deal mean and median of both, this solver's search nodes, and
+// last "ratio X.XX" (ours / reference).
 #include "Mesures.h"
 #include "ReferenceDDS.h"
+#include "dealanalysis/JeuJuge.h"
 #include "dealanalysis/PartieJugee.h"
 #include "model/DonneAleatoire.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -85,11 +87,14 @@ int main(int argc, char** argv)
     std::printf("%d random played deals, seed %u\n", nombre, graine);
     std::vector<double> nous;
     std::vector<double> reference;
+    std::uint64_t noeuds = 0;
     for (int k = 0; k < nombre; ++k) {
         const JeuAJuger& jeu = jeux[static_cast<std::size_t>(k)];
+        const std::uint64_t noeudsAvant = solveur->NombreNoeuds();
         auto debut = Horloge::now();
         plio::JugeJeu(jeu.Mains, jeu.Declarant, jeu.Atout, jeu.Cartes, *solveur);
         nous.push_back(Secondes(debut));
+        noeuds += solveur->NombreNoeuds() - noeudsAvant;
         debut = Horloge::now();
         AnalyseReference(jeu);
         reference.push_back(Secondes(debut));
@@ -100,6 +105,8 @@ int main(int argc, char** argv)
     std::printf("ours:      mean %.3f s, median %.3f s per deal\n", Moyenne(nous), Mediane(nous));
     std::printf(
         "reference: mean %.3f s, median %.3f s per deal\n", Moyenne(reference), Mediane(reference));
+    std::printf(
+        "nodes of this solver while judging: %llu\n", static_cast<unsigned long long>(noeuds));
     std::printf("ratio %.2f\n", Moyenne(nous) / Moyenne(reference));
     return 0;
 }

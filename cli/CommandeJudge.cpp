@@ -3,8 +3,8 @@
 // what each card cost its own side.
 #include "cli/CommandeJudge.h"
 
+#include "dealanalysis/JeuJuge.h"
 #include "dealanalysis/JeuPbn.h"
-#include "dealanalysis/PartieJugee.h"
 #include "model/LectureNombres.h"
 #include "pbn/FichierTexte.h"
 #include "solver/ServicesSolveur.h"

@@ -129,27 +129,4 @@ void PartieJugee::RetourEntame()
     while (AnnuleCarte()) { }
 }
 
-JeuJuge JugeJeu(const MainsDonne& mains, int declarant, int atout,
-    const std::vector<std::pair<int, int>>& cartes, SolveurDoubleMort& solveur)
-{
-    PartieJugee partie(mains, declarant, atout);
-    partie.EvaluePosition(solveur);
-    JeuJuge jeu;
-    jeu.Depart = partie.Prevision(0);
-    for (const auto& [couleur, rang] : cartes) {
-        partie.EvaluePosition(solveur);
-        const int siege = MainAJouer(partie.Etat());
-        const RefusCarte refus = partie.Refus(siege, couleur, rang);
-        if (refus != RefusCarte::Aucun) {
-            jeu.CarteRefusee = partie.NbCartesJouees() + 1;
-            jeu.Refus = refus;
-            break;
-        }
-        const Verdict verdict = *partie.JoueCarte(siege, couleur, rang);
-        jeu.Cartes.push_back(
-            { { siege, couleur, rang, verdict.Valeur }, verdict.Prevision, verdict.Perte });
-    }
-    return jeu;
-}
-
 } // namespace plio

@@ -71,21 +71,4 @@ private:
     std::array<Verdict, 53> verdicts_ {};
 };
 
-// The judgement of a whole card play, as `judge` gives it.
-struct CarteJugee {
-    CarteJouee Carte;
-    int Total = 0; // the declaring side's tricks after the card, with best play from there
-    int Cout = 0; // tricks the card cost its own side
-};
-struct JeuJuge {
-    int Depart = 0;
-    std::vector<CarteJugee> Cartes;
-    // When a card cannot be played: its number (1..) and why; the cards before it are judged.
-    int CarteRefusee = 0;
-    RefusCarte Refus = RefusCarte::Aucun;
-};
-// `cartes` as (suit, rank) in the order played, the seats following from the rules.
-JeuJuge JugeJeu(const MainsDonne& mains, int declarant, int atout,
-    const std::vector<std::pair<int, int>>& cartes, SolveurDoubleMort& solveur);
-
 } // namespace plio

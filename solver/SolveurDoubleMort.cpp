@@ -77,6 +77,20 @@ void SolveurDoubleMort::ResoutPosition(const ParametresSolveur& p)
     if (p.LibereMotifs == FaireMemoire) motifs_.Vide();
 }
 
+std::optional<bool> SolveurDoubleMort::AtteintCible(const ParametresSolveur& p, int cible)
+{
+    if (p.Entameur < 1 || p.Entameur > 4 || !position_.Prepare(p)) return std::nullopt;
+    // The memory flags hold even when no search is needed: the next solve counts on them.
+    AppliqueDrapeauxDebut(p);
+    bool atteint = cible <= 0;
+    if (cible > 0 && cible <= position_.PlisRestants) {
+        toutesLesCartes_ = false;
+        atteint = Resout(cible);
+    }
+    if (p.LibereMotifs == FaireMemoire) motifs_.Vide();
+    return atteint;
+}
+
 bool SolveurDoubleMort::Resout(int cible)
 {
     cible_ = cible;

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace plio {
 
@@ -19,6 +20,11 @@ public:
 
     // Solves the position described by the block and writes the caller's result record.
     void ResoutPosition(const ParametresSolveur& parametres);
+    // Whether the side on lead of the current trick can make at least `cible` of the tricks left
+    // (the current trick included), the mode and the result record of the block being ignored:
+    // one target search, the cheapest question to ask when the answer is nearly known. Nothing
+    // when the block holds no position.
+    std::optional<bool> AtteintCible(const ParametresSolveur& parametres, int cible);
 
     // First guess of the binary search for a full deal, from the hands of the last prepared
     // position: honour points of the side on lead (and its trumps in a suit contract).

@@ -2,6 +2,7 @@
 // deals, contracts and declarers, played by a mix of best cards and random legal cards. The seed
 // is printed; PLIO_GRAINE replays a run and PLIO_DIFF_JEUX sets the number of plays.
 #include "ReferenceDDS.h"
+#include "dealanalysis/JeuJuge.h"
 #include "dealanalysis/PartieJugee.h"
 #include "model/DonneAleatoire.h"
 

@@ -1,6 +1,7 @@
 // The judged play: verdicts of a card against the values of its position, the tree of
-// positions, the computer's card, taking back.
+// positions, the computer's card, taking back; and a whole play judged for `judge`.
 #include "dealanalysis/PartieJugee.h"
+#include "dealanalysis/JeuJuge.h"
 #include "solver/ServicesSolveur.h"
 
 #include <gtest/gtest.h>
@@ -252,6 +253,39 @@ TEST(JugeJeu, ARevokeAndACardNotHeldAreNamedByTheirPosition)
     jeu = JugeJeu(mains, Nord, 4, absente, solveur);
     EXPECT_EQ(jeu.CarteRefusee, 2);
     EXPECT_EQ(jeu.Refus, RefusCarte::PasEnMain);
+
+    // A lead the leader does not hold: the opening position is still judged.
+    jeu = JugeJeu(mains, Nord, 4, { { 4, 12 } }, solveur);
+    EXPECT_EQ(jeu.CarteRefusee, 1);
+    EXPECT_EQ(jeu.Depart, 13);
+    EXPECT_TRUE(jeu.Cartes.empty());
+}
+
+TEST(JugeJeu, TheStartDoesNotDependOnTheCardsPlayed)
+{
+    // The opening position is judged from the position after the lead when there is one: the
+    // same total as with no card at all, whatever the lead cost.
+    std::mt19937 g(5);
+    SolveurDoubleMort solveur;
+    int entamesCouteuses = 0;
+    for (int k = 0; k < 3; ++k) {
+        const MainsDonne mains = DistribueAuHasard(g);
+        const int declarant = 1 + k % 4;
+        const int atout = k % 5;
+        const int depart = JugeJeu(mains, declarant, atout, {}, solveur).Depart;
+        PartieJugee partie(mains, declarant, atout);
+        partie.EvaluePosition(solveur);
+        const TfutursPlis& n = *partie.NoeudCourant();
+        for (const int i : { 1, n.Nombre }) { // the best lead, then the worst
+            const JeuJuge jeu
+                = JugeJeu(mains, declarant, atout, { { n.Couleur[i], n.Rang[i] } }, solveur);
+            EXPECT_EQ(jeu.Depart, depart) << "deal " << k << ", lead " << i;
+            ASSERT_EQ(jeu.Cartes.size(), 1u);
+            EXPECT_EQ(jeu.Cartes[0].Cout, n.Score[1] - n.Score[i]) << "deal " << k;
+            entamesCouteuses += jeu.Cartes[0].Cout > 0;
+        }
+    }
+    EXPECT_GT(entamesCouteuses, 0) << "some worst leads cost a trick";
 }
 
 } // namespace

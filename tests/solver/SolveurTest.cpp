@@ -144,6 +144,33 @@ TEST(Solveur, SameQuestionTwiceGivesTheSameAnswer)
     EXPECT_EQ(PlisMaximum(solveur, p), r.Score[1]);
 }
 
+TEST(Solveur, ATargetSearchAgreesWithTheMostTricks)
+{
+    // West leads, or has led the spade queen; every target up to the most tricks of the side on
+    // lead is reached, none above.
+    const Mains m = FaitMains("AK3.Q2.K4.", "QJ2.K3.A2.", "T98.AJ.Q3.", "765.T9.J5.");
+    SolveurDoubleMort solveur;
+    for (const std::uint8_t atout : { SansAtout, Pique })
+        for (const bool dameSurLaTable : { false, true }) {
+            TfutursPlis r;
+            ParametresSolveur p = Bloc(m, atout, Ouest, r);
+            if (dameSurLaTable) {
+                p.Mains[Ouest][4] &= static_cast<std::uint16_t>(~MasqueRang[ValeurRang('Q')]);
+                p.CouleursTable[1] = 4;
+                p.RangsTable[1] = static_cast<std::uint8_t>(ValeurRang('Q'));
+            }
+            solveur.ResoutPosition(p);
+            ASSERT_GE(r.Score[1], 0);
+            for (int cible = 0; cible <= 5; ++cible)
+                EXPECT_EQ(solveur.AtteintCible(p, cible), cible <= r.Score[1])
+                    << int(atout) << " " << dameSurLaTable << " " << cible;
+        }
+    TfutursPlis r;
+    ParametresSolveur p = Bloc(m, SansAtout, Ouest, r);
+    p.Mains[Sud][4] |= MasqueRang[ValeurRang('Q')]; // West's queen in two hands
+    EXPECT_EQ(solveur.AtteintCible(p, 1), std::nullopt);
+}
+
 TEST(Solveur, SeveralCorrectLeadsInOneSuitMakeOneMask)
 {
     // North holds thirteen winners: every lead of East is as good, spades included.
