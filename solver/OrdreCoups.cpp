@@ -166,7 +166,9 @@ void PondereCoups(const PositionSolveur& position, const MemoiresCoups& memoires
                 else if (place == 2 && partenaireGagne && !peutBattre(suivant, valeurGagnante))
                     poids = -r;
                 else if (bat)
-                    poids = peutBattre(suivant, v) ? (place == 1 ? 5 - r : 25 + r) : 60 - r;
+                    // A card the next hand can still beat goes in as high as it can, to cost that
+                    // hand its best; a card it cannot beat, as low as it can.
+                    poids = peutBattre(suivant, v) ? (place == 1 ? 5 + r : 25 + r) : 60 - r;
                 else
                     poids = -r;
             }
