@@ -179,10 +179,10 @@ void PondereCoups(const PositionSolveur& position, const MemoiresCoups& memoires
             }
         }
         // The lead that last succeeded here (or that reached a stored bound) gets a bonus that a
-        // lead leaving far fewer replies still outweighs; on the following cards it only breaks
-        // ties: a larger bonus there was found to hurt.
-        if (s == memoCouleur && memoRang >= c.RangBas && memoRang <= r)
-            poids += place != 0 ? 1 : atout == 0 ? 120 : 60;
+        // lead leaving far fewer replies still outweighs. The same memory for the following
+        // cards was found to hurt, even as a mere tie-break.
+        if (place == 0 && s == memoCouleur && memoRang >= c.RangBas && memoRang <= r)
+            poids += atout == 0 ? 120 : 60;
         c.Poids = static_cast<std::int16_t>(poids);
     }
 }
