@@ -174,7 +174,7 @@ void PondereCoups(const PositionSolveur& position, const MemoiresCoups& memoires
             }
             if (s != entame && s != atout) {
                 // A discard: keep winners and short suits.
-                poids = -r + 2 * t.NbCartes[Main[joueur][s]];
+                poids = -r + 3 * t.NbCartes[Main[joueur][s]];
                 if (r == t.RangHaut[Restantes[s][pli - 1]]) poids -= 30;
             }
         }
