@@ -21,13 +21,22 @@ void OrdonneCoups(ListeCoups& coups, int nombre)
 
 namespace {
 
-int PoidsEntame(const PositionSolveur& position, int pli, int joueur, const CoupCandidat& c)
+// What weighs a lead in a suit whatever the card: the opponents' replies, who holds the top cards
+// and the trumps. Computed once per suit and node, the leads of a hand coming suit by suit.
+struct EntameCouleur {
+    int Poids = 0;
+    int Premiere = 0;
+    int Seconde = 0;
+    bool PartenairePremiere = false;
+    bool NousPremiere = false;
+    bool PartenaireSeconde = false;
+};
+
+EntameCouleur PoidsCouleurEntame(const PositionSolveur& position, int pli, int joueur, int s)
 {
     const TablesSolveur& t = Tables();
     const auto& Main = position.Main;
     const int atout = position.Atout;
-    const int s = c.Couleur;
-    const int r = c.Rang;
     const int partenaire = Partenaire[joueur];
     const int gauche = Suivant[joueur];
     const int droite = Precedent[joueur];
@@ -35,41 +44,51 @@ int PoidsEntame(const PositionSolveur& position, int pli, int joueur, const Coup
     const std::uint16_t enJeu = position.Restantes[s][pli - 1];
     const int lg = t.NbCartes[Main[gauche][s]];
     const int ld = t.NbCartes[Main[droite][s]];
+    EntameCouleur e;
     // Every card an opponent may play to the trick is a branch of the search, and a void one may
     // play any card: the fewer replies a lead leaves, the cheaper it is to prove. Without trumps
     // the partner's discards count too, and the replies weigh less against who wins the trick.
     int poids = -(atout == 0 ? 8 : 24) * ((lg ? lg : restants) + (ld ? ld : restants));
     if (atout == 0 && !Main[partenaire][s]) poids -= 20;
     // Who holds the two top cards in play tells who wins the trick.
-    const int premiere = t.RangHaut[enJeu];
-    const int seconde = t.RangAbsolu[2][enJeu];
-    const bool partenairePremiere = (Main[partenaire][s] & Bit(premiere)) != 0;
-    const bool nousPremiere
-        = partenairePremiere || r == premiere || (Main[joueur][s] & Bit(premiere)) != 0;
-    if (r == premiere) {
-        poids += atout == 0 ? 20 : 25;
-    } else if (partenairePremiere) {
+    e.Premiere = t.RangHaut[enJeu];
+    e.Seconde = t.RangAbsolu[2][enJeu];
+    e.PartenairePremiere = (Main[partenaire][s] & Bit(e.Premiere)) != 0;
+    e.NousPremiere = e.PartenairePremiere || (Main[joueur][s] & Bit(e.Premiere)) != 0;
+    e.PartenaireSeconde = t.NbCartes[enJeu] > 1 && (Main[partenaire][s] & Bit(e.Seconde));
+    if (atout != 0) {
+        if (s != atout) {
+            const bool coupeAdverse = (!lg && Main[gauche][atout]) || (!ld && Main[droite][atout]);
+            if (coupeAdverse) poids -= 60;
+            if (!Main[partenaire][s] && Main[partenaire][atout] && !coupeAdverse) poids += 25;
+        } else if (Main[gauche][atout] | Main[droite][atout]) {
+            // Drawing trumps pays when the side holds the top one and the longer holding.
+            const int nosAtouts
+                = std::max(t.NbCartes[Main[joueur][atout]], t.NbCartes[Main[partenaire][atout]]);
+            poids += e.NousPremiere && nosAtouts >= std::max(lg, ld) ? 30 : -15;
+        } else {
+            poids -= 20;
+        }
+    }
+    e.Poids = poids;
+    return e;
+}
+
+int PoidsEntame(const EntameCouleur& e, bool sansAtout, const CoupCandidat& c)
+{
+    const int r = c.Rang;
+    int poids = e.Poids;
+    if (r == e.Premiere) {
+        poids += sansAtout ? 20 : 25;
+    } else if (e.PartenairePremiere) {
         poids += 20 - r;
-    } else if (nousPremiere) {
+    } else if (e.NousPremiere) {
         poids -= r;
     } else {
         poids += 2 * (c.Rang - c.RangBas) - r;
         // The second best card forces out the top one; or the partner holds it over the leader.
-        if (r == seconde) poids += 20;
-        if (t.NbCartes[enJeu] > 1 && (Main[partenaire][s] & Bit(seconde))) poids += 20;
-    }
-    if (atout == 0) return poids;
-    if (s != atout) {
-        const bool coupeAdverse = (!lg && Main[gauche][atout]) || (!ld && Main[droite][atout]);
-        if (coupeAdverse) poids -= 60;
-        if (!Main[partenaire][s] && Main[partenaire][atout] && !coupeAdverse) poids += 25;
-    } else if (Main[gauche][atout] | Main[droite][atout]) {
-        // Drawing trumps pays when the side holds the top one and the longer holding.
-        const int nosAtouts
-            = std::max(t.NbCartes[Main[joueur][atout]], t.NbCartes[Main[partenaire][atout]]);
-        poids += nousPremiere && nosAtouts >= std::max(lg, ld) ? 30 : -15;
-    } else {
-        poids -= 20;
+        if (r == e.Seconde) poids += 20;
+        if (e.PartenaireSeconde) poids += 20;
     }
     return poids;
 }
@@ -115,13 +134,19 @@ void PondereCoups(const PositionSolveur& position, const MemoiresCoups& memoires
         if (atout && Main[main][atout]) return valeur(atout, t.RangHaut[Main[main][atout]]);
         return 0;
     };
+    EntameCouleur entameCouleur;
+    int couleurEntameCalculee = 0;
     for (int i = 0; i < nombre; ++i) {
         CoupCandidat& c = coups[i];
         const int s = c.Couleur;
         const int r = c.Rang;
         int poids = 0;
         if (place == 0) {
-            poids = PoidsEntame(position, pli, joueur, c);
+            if (s != couleurEntameCalculee) {
+                entameCouleur = PoidsCouleurEntame(position, pli, joueur, s);
+                couleurEntameCalculee = s;
+            }
+            poids = PoidsEntame(entameCouleur, atout == 0, c);
         } else {
             const int v = valeur(s, r);
             const bool bat = v > valeurGagnante;
@@ -141,21 +166,23 @@ void PondereCoups(const PositionSolveur& position, const MemoiresCoups& memoires
                 else if (place == 2 && partenaireGagne && !peutBattre(suivant, valeurGagnante))
                     poids = -r;
                 else if (bat)
-                    poids = peutBattre(suivant, v) ? (place == 1 ? 5 - r : 25 + r) : 60 - r;
+                    // A card the next hand can still beat goes in as high as it can, to cost that
+                    // hand its best; a card it cannot beat, as low as it can.
+                    poids = peutBattre(suivant, v) ? (place == 1 ? 5 + r : 25 + r) : 60 - r;
                 else
                     poids = -r;
             }
             if (s != entame && s != atout) {
                 // A discard: keep winners and short suits.
-                poids = -r + 2 * t.NbCartes[Main[joueur][s]];
+                poids = -r + 3 * t.NbCartes[Main[joueur][s]];
                 if (r == t.RangHaut[Restantes[s][pli - 1]]) poids -= 30;
             }
         }
         // The lead that last succeeded here (or that reached a stored bound) gets a bonus that a
-        // lead leaving far fewer replies still outweighs; on the following cards it only breaks
-        // ties: a larger bonus there was found to hurt.
-        if (s == memoCouleur && memoRang >= c.RangBas && memoRang <= r)
-            poids += place != 0 ? 1 : atout == 0 ? 120 : 40;
+        // lead leaving far fewer replies still outweighs. The same memory for the following
+        // cards was found to hurt, even as a mere tie-break.
+        if (place == 0 && s == memoCouleur && memoRang >= c.RangBas && memoRang <= r)
+            poids += atout == 0 ? 120 : 60;
         c.Poids = static_cast<std::int16_t>(poids);
     }
 }

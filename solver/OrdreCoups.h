@@ -10,7 +10,8 @@
 
 namespace plio {
 
-// The last move found winning at each ply (or read from a pattern); -1 = none.
+// The last lead found winning at each trick (or read from a pattern), at the number of the lead's
+// card among the plies 1..52; -1 = none.
 struct MemoiresCoups {
     MemoiresCoups() { Efface(); }
     void Efface()

@@ -225,13 +225,21 @@ bool Estimateur::CoupureDebutPli(bool& resultat)
     const int restants = PlisRestants - (pli - 1);
     const bool wRacine = MemeCamp(w, entameur_);
     const int besoin = PlisManquants(wRacine);
-    // Sure tricks come only from suits whose top card the side holds, at most as many as its
-    // longer holding there: when even that is short, no count below can reach the need.
+    // The counts below run a hand's rounds of a suit while each is won by a card above both
+    // opponents' or by length: a hand with fewer such cards than an opponent's length makes at
+    // most those, otherwise at most its length. When even these ceilings fall short of the need,
+    // no count below can reach it.
     int plafond = 0;
     for (int s = 1; s <= 4; ++s) {
-        const std::uint16_t camp = Main[w][s] | Main[p][s];
-        if (camp && t.RangHaut[camp] == t.RangHaut[Restantes[s][pli - 1]])
-            plafond += std::max(t.NbCartes[Main[w][s]], t.NbCartes[Main[p][s]]);
+        const std::uint16_t adverses = Main[Suivant[w]][s] | Main[Precedent[w]][s];
+        const std::uint16_t dessus = t.RangsDepuis[t.RangHaut[adverses] + 1];
+        const int lmax
+            = std::max(t.NbCartes[Main[Suivant[w]][s]], t.NbCartes[Main[Precedent[w]][s]]);
+        auto plafondMain = [&](std::uint16_t tenue) {
+            const int maitresses = t.NbCartes[tenue & dessus];
+            return maitresses < lmax ? maitresses : int(t.NbCartes[tenue]);
+        };
+        plafond += std::max(plafondMain(Main[w][s]), plafondMain(Main[p][s]));
     }
     if (plafond < besoin) return PlisPlusTard(resultat);
     std::array<std::uint8_t, 5> rangs { 13, 13, 13, 13, 13 };

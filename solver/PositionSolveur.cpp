@@ -54,8 +54,11 @@ bool PositionSolveur::Prepare(const ParametresSolveur& p)
 
 bool PositionSolveur::TablesAJour() const
 {
-    for (int s = 1; s <= 4; ++s)
-        if (Restantes[s][0] & ~CartesDeLaDonne[s]) return false;
+    // The owner of a card is read from the hands the tables were built from: every card must
+    // still be in that hand, not merely still in play.
+    for (int h = 1; h <= 4; ++h)
+        for (int s = 1; s <= 4; ++s)
+            if (Main[h][s] & ~MainsDesTables[h][s]) return false;
     return true;
 }
 
@@ -64,9 +67,9 @@ void PositionSolveur::ConstruitTablesDonne()
     // Owners of every subset of a suit's cards, top card in the two low bits: built from the
     // subset without its top card, so a single pass in increasing order suffices.
     const TablesSolveur& t = t_;
+    MainsDesTables = Main;
     for (int s = 1; s <= 4; ++s) {
         const std::uint16_t toutes = Restantes[s][0];
-        CartesDeLaDonne[s] = toutes;
         auto& motif = MotifProprietaires[s];
         motif[0] = 0;
         for (unsigned m = 1; m < 8192; ++m) {

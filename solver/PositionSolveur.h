@@ -37,7 +37,7 @@ struct PositionSolveur {
     // Sets the position up from the caller's block, the cards on the table back in the hands
     // that played them; false when the hands are inconsistent.
     bool Prepare(const ParametresSolveur& p);
-    // Whether the owner patterns were built for every card of this position.
+    // Whether the owner patterns were built from hands holding every card of this position.
     bool TablesAJour() const;
     void ConstruitTablesDonne();
 
@@ -105,7 +105,7 @@ struct PositionSolveur {
 
     // Per-deal tables
     std::array<std::array<std::uint32_t, 8192>, 5> MotifProprietaires {};
-    std::array<std::uint16_t, 5> CartesDeLaDonne {};
+    std::array<std::array<std::uint16_t, 5>, 5> MainsDesTables {};
 
 private:
     const TablesSolveur& t_ = Tables();

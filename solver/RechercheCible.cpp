@@ -94,8 +94,10 @@ bool SolveurDoubleMort::ChercheCible(int ply)
             n.RangPertinent = rangs;
             meilleureCouleur = c.Couleur;
             meilleurRang = c.Rang;
-            memoires_.MeilleurCoupCouleur[ply + 1] = c.Couleur;
-            memoires_.MeilleurCoupRang[ply + 1] = c.Rang;
+            if (place == 0) {
+                memoires_.MeilleurCoupCouleur[ply + 1] = c.Couleur;
+                memoires_.MeilleurCoupRang[ply + 1] = c.Rang;
+            }
             break;
         }
         for (int s = 1; s <= 4; ++s)

@@ -103,7 +103,7 @@ private:
     // allocator's due) keep one solver under 64 MB.
     static constexpr std::size_t CapaciteMaximum = 1200000;
     static constexpr std::uint16_t CapaciteDepart = 4;
-    static constexpr std::uint16_t CapaciteParForme = 256;
+    static constexpr std::uint16_t CapaciteParForme = 512;
 
     static std::uint32_t Sommets(const std::array<std::uint32_t, 4>& proprietaires)
     {

@@ -4,9 +4,7 @@
 
 namespace plio {
 
-namespace {
-
-TablesSolveur Construit()
+TablesSolveur ConstruitTablesSolveur()
 {
     TablesSolveur t;
     for (int m = 0; m < 8192; ++m) {
@@ -44,14 +42,6 @@ TablesSolveur Construit()
         t.PointsHonneurs[b] = static_cast<std::uint8_t>(
             (b & 1) * 1 + ((b >> 1) & 1) * 2 + ((b >> 2) & 1) * 3 + ((b >> 3) & 1) * 4);
     return t;
-}
-
-} // namespace
-
-const TablesSolveur& Tables()
-{
-    static const TablesSolveur tables = Construit();
-    return tables;
 }
 
 } // namespace plio

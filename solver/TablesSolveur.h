@@ -24,6 +24,13 @@ struct TablesSolveur {
     std::array<std::uint8_t, 16> PointsHonneurs {}; // J=1 Q=2 K=3 A=4 of the top 4 bits
 };
 
-const TablesSolveur& Tables();
+TablesSolveur ConstruitTablesSolveur();
+
+// Inline: the search asks for the tables at every node, and a call per request showed in profiles.
+inline const TablesSolveur& Tables()
+{
+    static const TablesSolveur tables = ConstruitTablesSolveur();
+    return tables;
+}
 
 } // namespace plio

@@ -171,6 +171,40 @@ TEST(Solveur, ATargetSearchAgreesWithTheMostTricks)
     EXPECT_EQ(solveur.AtteintCible(p, 1), std::nullopt);
 }
 
+TEST(Solveur, SkippingTheTablesAfterCardsChangedHandsStillAnswersRight)
+{
+    // A caller asks to keep the tables of the deal solved before, for the same cards dealt another
+    // way: the owners of the first deal must not serve for the second.
+    struct Cas {
+        Mains Premiere;
+        Mains Seconde;
+        std::uint8_t Atout;
+        std::uint8_t CreeMotifs;
+    };
+    const Cas cas[] = {
+        { FaitMains("AK.52.KQ.2", "87..T8765.", "6543.7.9.3", ".AJ4.2.984"),
+            FaitMains("73.J.T72.3", "8.A42.Q6.9", "K5.7.K985.", "A64.5..842"), 3, FaireMemoire },
+        { FaitMains("J2.AQJ6.2.9", "9.T2.5.KJ43", "6.K85.T7.A5", "53.9743..86"),
+            FaitMains("J62.J6..AJ4", "9.KQT83..95", ".A92.52.K83", "53.754.T7.6"), SansAtout,
+            SauterMemoire },
+        { FaitMains("A62.3.J.8", "Q.2.Q8.K2", "T4.KJ8..6", "953..T9.3"),
+            FaitMains("3.J83..K6", "T5.K2.T8.", "AQ964...2", "2..QJ9.83"), 1, SauterMemoire },
+    };
+    for (const Cas& c : cas) {
+        TfutursPlis r;
+        SolveurDoubleMort solveur;
+        ParametresSolveur p = Bloc(c.Premiere, c.Atout, Sud, r);
+        p.LibereMotifs = SauterMemoire;
+        solveur.ResoutPosition(p);
+        p.Mains = c.Seconde;
+        p.CreeMotifs = c.CreeMotifs;
+        p.RefaitTables = SauterMemoire;
+        solveur.ResoutPosition(p);
+        SolveurDoubleMort neuf;
+        EXPECT_EQ(r.Score[1], PlisMaximum(neuf, p)) << int(c.Atout);
+    }
+}
+
 TEST(Solveur, SeveralCorrectLeadsInOneSuitMakeOneMask)
 {
     // North holds thirteen winners: every lead of East is as good, spades included.
