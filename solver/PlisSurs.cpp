@@ -3,6 +3,7 @@
 #include "model/VariablesGlobales.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace plio {
 
@@ -72,26 +73,33 @@ Estimateur::ToursSurs Estimateur::ToursCouleur(
     ToursSurs r;
     const std::uint16_t tenue = Main[joueur][s];
     if (!tenue) return r;
-    const int g = Suivant[joueur];
-    const int d = Precedent[joueur];
-    const int p = Partenaire[joueur];
-    const std::uint16_t partenaire = Main[p][s];
-    const int lp = t.NbCartes[partenaire];
-    const int lg = t.NbCartes[Main[g][s]];
-    const int ld = t.NbCartes[Main[d][s]];
-    const int lmax = std::max(lg, ld);
-    const int hautAdverse = t.RangHaut[Main[g][s] | Main[d][s]]; // -1 when both are void
-    const int maitresses = t.NbCartes[tenue & t.RangsDepuis[hautAdverse + 1]];
-    const int longueur = t.NbCartes[tenue];
+    const std::uint16_t gauche = Main[Suivant[joueur]][s];
+    const std::uint16_t droite = Main[Precedent[joueur]][s];
+    const int hautAdverse = t.RangHaut[gauche | droite]; // -1 when both are void
+    // Most calls end here: an opponent beats the first round, or ruffs it.
+    if (t.RangHaut[tenue] < hautAdverse) return r;
     const bool atoutCouleur = s == atout_;
-    const int atoutsP = atout_ ? t.NbCartes[Main[p][atout_]] : 0;
-    for (int j = 1; j <= longueur; ++j) {
-        const bool gagne = j <= maitresses || j > lmax;
-        const bool sansCoupe
-            = atoutCouleur || ((lg >= j || atouts[g] == 0) && (ld >= j || atouts[d] == 0));
-        if (!gagne || !sansCoupe) break;
-        if (partenaireFournit && lp < j) break;
-        const int carteJoueur = t.RangAbsolu[j][tenue];
+    const bool coupeGauche = !atoutCouleur && atouts[Suivant[joueur]] != 0;
+    const bool coupeDroite = !atoutCouleur && atouts[Precedent[joueur]] != 0;
+    if ((coupeGauche && !gauche) || (coupeDroite && !droite)) return r;
+    const std::uint16_t partenaire = Main[Partenaire[joueur]][s];
+    const int lp = t.NbCartes[partenaire];
+    const int lg = t.NbCartes[gauche];
+    const int ld = t.NbCartes[droite];
+    const int lmax = std::max(lg, ld);
+    const int maitresses = t.NbCartes[tenue & t.RangsDepuis[hautAdverse + 1]];
+    // A round is won while it is a top card or beyond the opponents' lengths, and not ruffed:
+    // the first round failing these ends the count, whatever the partner does.
+    int dernier = maitresses < lmax ? maitresses : int(t.NbCartes[tenue]);
+    if (coupeGauche) dernier = std::min(dernier, lg);
+    if (coupeDroite) dernier = std::min(dernier, ld);
+    if (partenaireFournit) dernier = std::min(dernier, lp);
+    const bool partenaireDefausse
+        = atoutCouleur || atout_ == 0 || !Main[Partenaire[joueur]][atout_];
+    std::uint16_t reste = tenue;
+    for (int j = 1; j <= dernier; ++j) {
+        const int carteJoueur = std::bit_width(static_cast<unsigned>(reste)) - 1;
+        reste ^= Bit(carteJoueur);
         bool garde;
         if (lp >= j) {
             // The partner follows with his lowest card: he keeps under the player for j rounds
@@ -103,7 +111,7 @@ Estimateur::ToursSurs Estimateur::ToursCouleur(
         } else {
             if (j <= lmax)
                 r.Rang = std::min<std::uint8_t>(r.Rang, static_cast<std::uint8_t>(carteJoueur));
-            garde = atoutCouleur || atoutsP == 0;
+            garde = partenaireDefausse;
         }
         if (!garde) {
             // Still a trick for the side, but the partner wins it.
