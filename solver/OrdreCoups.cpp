@@ -134,6 +134,14 @@ void PondereCoups(const PositionSolveur& position, const MemoiresCoups& memoires
         if (atout && Main[main][atout]) return valeur(atout, t.RangHaut[Main[main][atout]]);
         return 0;
     };
+    const bool partenaireGagne = mainGagnante == partenaire;
+    // Second hand plays low when the partner still to play beats the lead and every card of the
+    // third hand; third hand, when the partner's card already does. The same for every card.
+    bool joueBas = false;
+    if (place == 1)
+        joueBas = peutBattre(partenaire, std::max(valeurGagnante, meilleureValeur(gauche)));
+    else if (place == 2)
+        joueBas = partenaireGagne && !peutBattre(gauche, valeurGagnante);
     EntameCouleur entameCouleur;
     int couleurEntameCalculee = 0;
     for (int i = 0; i < nombre; ++i) {
@@ -147,42 +155,31 @@ void PondereCoups(const PositionSolveur& position, const MemoiresCoups& memoires
                 couleurEntameCalculee = s;
             }
             poids = PoidsEntame(entameCouleur, atout == 0, c);
+            // The lead that last succeeded here (or that reached a stored bound) gets a bonus
+            // that a lead leaving far fewer replies still outweighs. The same memory for the
+            // following cards was found to hurt, even as a mere tie-break.
+            if (s == memoCouleur && memoRang >= c.RangBas && memoRang <= r)
+                poids += atout == 0 ? 120 : 60;
+        } else if (s != entame && s != atout) {
+            // A discard: keep winners and short suits.
+            poids = -r + 3 * t.NbCartes[Main[joueur][s]];
+            if (r == t.RangHaut[Restantes[s][pli - 1]]) poids -= 30;
         } else {
             const int v = valeur(s, r);
             const bool bat = v > valeurGagnante;
-            const bool partenaireGagne = mainGagnante == partenaire;
             if (place == 3) {
                 if (partenaireGagne)
                     poids = -r;
                 else
                     poids = bat ? 60 - r : -r;
+            } else if (!joueBas && bat) {
+                // A card the next hand can still beat goes in as high as it can, to cost that
+                // hand its best; a card it cannot beat, as low as it can.
+                poids = peutBattre(gauche, v) ? (place == 1 ? 5 + r : 25 + r) : 60 - r;
             } else {
-                const int suivant = gauche;
-                // Second hand plays low when the partner still to play beats the lead and every
-                // card of the third hand; third hand, when the partner's card already does.
-                const int aBattre = std::max(valeurGagnante, meilleureValeur(suivant));
-                if (place == 1 && peutBattre(partenaire, aBattre))
-                    poids = -r;
-                else if (place == 2 && partenaireGagne && !peutBattre(suivant, valeurGagnante))
-                    poids = -r;
-                else if (bat)
-                    // A card the next hand can still beat goes in as high as it can, to cost that
-                    // hand its best; a card it cannot beat, as low as it can.
-                    poids = peutBattre(suivant, v) ? (place == 1 ? 5 + r : 25 + r) : 60 - r;
-                else
-                    poids = -r;
-            }
-            if (s != entame && s != atout) {
-                // A discard: keep winners and short suits.
-                poids = -r + 3 * t.NbCartes[Main[joueur][s]];
-                if (r == t.RangHaut[Restantes[s][pli - 1]]) poids -= 30;
+                poids = -r;
             }
         }
-        // The lead that last succeeded here (or that reached a stored bound) gets a bonus that a
-        // lead leaving far fewer replies still outweighs. The same memory for the following
-        // cards was found to hurt, even as a mere tie-break.
-        if (place == 0 && s == memoCouleur && memoRang >= c.RangBas && memoRang <= r)
-            poids += atout == 0 ? 120 : 60;
         c.Poids = static_cast<std::int16_t>(poids);
     }
 }
