@@ -108,13 +108,9 @@ void PondereCoups(const PositionSolveur& position, const MemoiresCoups& memoires
     const int gauche = Suivant[joueur];
     const int base = 4 * (pli - 1);
     const int entame = place ? position.CouleurEntame[pli] : 0;
-    int valeurGagnante = 0;
-    int mainGagnante = 0;
-    for (int i = base + 1; i <= base + place; ++i)
-        if (position.ValeurCarte[i] > valeurGagnante) {
-            valeurGagnante = position.ValeurCarte[i];
-            mainGagnante = position.MainJouee[i];
-        }
+    const int plyMaitre = place ? position.PlyMaitre[base + place] : 0;
+    const int valeurGagnante = place ? position.ValeurCarte[plyMaitre] : 0;
+    const int mainGagnante = place ? position.MainJouee[plyMaitre] : 0;
     const int memoCouleur = memoires.MeilleurCoupCouleur[ply + 1];
     const int memoRang = memoires.MeilleurCoupRang[ply + 1];
     auto valeur = [&](int s, int r) { return s == atout ? r + 32 : s == entame ? r + 16 : r; };

@@ -86,9 +86,7 @@ void PositionSolveur::ConstruitTablesDonne()
 int PositionSolveur::GagnantDuPli(int pli, int& plyGagnant) const
 {
     const int base = 4 * (pli - 1);
-    int meilleur = base + 1;
-    for (int i = base + 2; i <= base + 4; ++i)
-        if (ValeurCarte[i] > ValeurCarte[meilleur]) meilleur = i;
+    const int meilleur = PlyMaitre[base + 4];
     int memeCouleur = 0;
     for (int i = base + 1; i <= base + 4; ++i)
         if (CouleurJouee[i] == CouleurJouee[meilleur]) ++memeCouleur;

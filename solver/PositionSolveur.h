@@ -57,6 +57,9 @@ struct PositionSolveur {
         ValeurCarte[i] = static_cast<std::uint8_t>(s == Atout ? c.Rang + 32
                 : s == CouleurEntame[pli]                     ? c.Rang + 16
                                                               : c.Rang);
+        PlyMaitre[i] = static_cast<std::uint8_t>(
+            (ply & 3) == 0 || ValeurCarte[i] > ValeurCarte[PlyMaitre[i - 1]] ? i
+                                                                             : PlyMaitre[i - 1]);
     }
 
     void RetireCarte(int ply, int main, const CoupCandidat& c)
@@ -101,6 +104,7 @@ struct PositionSolveur {
     std::array<std::uint8_t, 53> RangJoue {};
     std::array<std::uint8_t, 53> RangEquivalent {};
     std::array<std::uint8_t, 53> ValeurCarte {};
+    std::array<std::uint8_t, 53> PlyMaitre {}; // the card winning the trick so far
     std::array<std::uint8_t, 15> CouleurEntame {};
 
     // Per-deal tables
