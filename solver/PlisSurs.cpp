@@ -235,9 +235,11 @@ bool Estimateur::CoupureDebutPli(bool& resultat)
     const int besoin = PlisManquants(wRacine);
     // The counts below run a hand's rounds of a suit while each is won by a card above both
     // opponents' or by length: a hand with fewer such cards than an opponent's length makes at
-    // most those, otherwise at most its length. When even these ceilings fall short of the need,
-    // no count below can reach it.
-    int plafond = 0;
+    // most those, otherwise at most its length. A count whose ceiling falls short of the need
+    // cannot decide, and below the need its exact value changes nothing: it is not made.
+    int plafondJoueur = 0;
+    int plafondPartenaire = 0;
+    int plafondDeuxMains = 0;
     for (int s = 1; s <= 4; ++s) {
         const std::uint16_t adverses = Main[Suivant[w]][s] | Main[Precedent[w]][s];
         const std::uint16_t dessus = t.RangsDepuis[t.RangHaut[adverses] + 1];
@@ -247,12 +249,20 @@ bool Estimateur::CoupureDebutPli(bool& resultat)
             const int maitresses = t.NbCartes[tenue & dessus];
             return maitresses < lmax ? maitresses : int(t.NbCartes[tenue]);
         };
-        plafond += std::max(plafondMain(Main[w][s]), plafondMain(Main[p][s]));
+        const int joueur = plafondMain(Main[w][s]);
+        const int partenaire = plafondMain(Main[p][s]);
+        plafondJoueur += joueur;
+        plafondPartenaire += partenaire;
+        // Only the player runs the trumps when both hands play.
+        plafondDeuxMains += s == atout_ ? joueur : std::max(joueur, partenaire);
     }
-    if (plafond < besoin) return PlisPlusTard(resultat);
+    const bool parJoueur = plafondJoueur >= besoin;
+    const bool parPartenaire = plafondPartenaire >= besoin;
+    const bool parDeuxMains = plafondDeuxMains >= besoin;
+    if (!parJoueur && !parPartenaire && !parDeuxMains) return PlisPlusTard(resultat);
     std::array<std::uint8_t, 5> rangs { 13, 13, 13, 13, 13 };
-    int q = PlisSursEnMain(w, besoin, rangs);
-    if (q < besoin) {
+    int q = parJoueur ? PlisSursEnMain(w, besoin, rangs) : 0;
+    if (q < besoin && parPartenaire) {
         std::array<std::uint8_t, 5> rangsPartenaire { 13, 13, 13, 13, 13 };
         const int qPartenaire = PlisSursEnMain(p, besoin, rangsPartenaire);
         // The partner takes the lead when the player can play under his winning card.
@@ -270,7 +280,7 @@ bool Estimateur::CoupureDebutPli(bool& resultat)
                     break;
                 }
     }
-    if (q < besoin) {
+    if (q < besoin && parDeuxMains) {
         std::array<std::uint8_t, 5> rangsDeuxMains { 13, 13, 13, 13, 13 };
         const int q2 = PlisSursDeuxMains(w, rangsDeuxMains);
         if (q2 > q) {
