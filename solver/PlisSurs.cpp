@@ -237,24 +237,34 @@ bool Estimateur::CoupureDebutPli(bool& resultat)
     // opponents' or by length: a hand with fewer such cards than an opponent's length makes at
     // most those, otherwise at most its length. A count whose ceiling falls short of the need
     // cannot decide, and below the need its exact value changes nothing: it is not made.
-    int plafondJoueur = 0;
-    int plafondPartenaire = 0;
-    int plafondDeuxMains = 0;
+    const int g = Suivant[w];
+    const int d = Precedent[w];
+    auto plafondMain = [&](std::uint16_t tenue, int s) {
+        const std::uint16_t dessus = t.RangsDepuis[t.RangHaut[Main[g][s] | Main[d][s]] + 1];
+        const int lmax = std::max(t.NbCartes[Main[g][s]], t.NbCartes[Main[d][s]]);
+        const int maitresses = t.NbCartes[tenue & dessus];
+        return maitresses < lmax ? maitresses : int(t.NbCartes[tenue]);
+    };
+    // Trumps first: an opponent holding more trumps than a hand can draw still ruffs its side
+    // suits once past his length there.
+    const std::array<int, 5> atouts = AtoutsDesMains();
+    const int atoutsJoueur = atout_ ? plafondMain(Main[w][atout_], atout_) : 0;
+    const int atoutsPartenaire = atout_ ? plafondMain(Main[p][atout_], atout_) : 0;
+    int plafondJoueur = atoutsJoueur;
+    int plafondPartenaire = atoutsPartenaire;
+    int plafondDeuxMains = atoutsJoueur; // only the player runs the trumps when both hands play
     for (int s = 1; s <= 4; ++s) {
-        const std::uint16_t adverses = Main[Suivant[w]][s] | Main[Precedent[w]][s];
-        const std::uint16_t dessus = t.RangsDepuis[t.RangHaut[adverses] + 1];
-        const int lmax
-            = std::max(t.NbCartes[Main[Suivant[w]][s]], t.NbCartes[Main[Precedent[w]][s]]);
-        auto plafondMain = [&](std::uint16_t tenue) {
-            const int maitresses = t.NbCartes[tenue & dessus];
-            return maitresses < lmax ? maitresses : int(t.NbCartes[tenue]);
+        if (s == atout_) continue;
+        auto coupe = [&](int plafond, int atoutsTires) {
+            if (atouts[g] > atoutsTires) plafond = std::min(plafond, int(t.NbCartes[Main[g][s]]));
+            if (atouts[d] > atoutsTires) plafond = std::min(plafond, int(t.NbCartes[Main[d][s]]));
+            return plafond;
         };
-        const int joueur = plafondMain(Main[w][s]);
-        const int partenaire = plafondMain(Main[p][s]);
-        plafondJoueur += joueur;
-        plafondPartenaire += partenaire;
-        // Only the player runs the trumps when both hands play.
-        plafondDeuxMains += s == atout_ ? joueur : std::max(joueur, partenaire);
+        const int joueur = plafondMain(Main[w][s], s);
+        const int partenaire = plafondMain(Main[p][s], s);
+        plafondJoueur += coupe(joueur, atoutsJoueur);
+        plafondPartenaire += coupe(partenaire, atoutsPartenaire);
+        plafondDeuxMains += coupe(std::max(joueur, partenaire), atoutsJoueur);
     }
     const bool parJoueur = plafondJoueur >= besoin;
     const bool parPartenaire = plafondPartenaire >= besoin;
@@ -266,7 +276,6 @@ bool Estimateur::CoupureDebutPli(bool& resultat)
         std::array<std::uint8_t, 5> rangsPartenaire { 13, 13, 13, 13, 13 };
         const int qPartenaire = PlisSursEnMain(p, besoin, rangsPartenaire);
         // The partner takes the lead when the player can play under his winning card.
-        const std::array<int, 5> atouts = AtoutsDesMains();
         if (qPartenaire > q)
             for (int s = 1; s <= 4; ++s)
                 if (Main[w][s] && t.RangBas[Main[w][s]] < t.RangHaut[Main[p][s]]
