@@ -95,12 +95,13 @@ int PositionSolveur::GagnantDuPli(int pli, int& plyGagnant) const
     return MainJouee[meilleur];
 }
 
-void PositionSolveur::GroupeCouleur(
-    int couleur, std::uint16_t tenue, std::uint16_t enJeu, ListeCoups& coups, int& nombre) const
+namespace {
+
+// Cards of one hand with no card of another hand between them (cards of the current trick still
+// count) are equivalent: only the highest of each group is searched. Bit scans, not tables: the
+// steps of a group depend on each other. Gives the number of moves after this suit's.
+int GroupeCouleur(int couleur, unsigned tenue, unsigned enJeu, ListeCoups& coups, int nombre)
 {
-    // Cards of one hand with no card of another hand between them (cards of the current trick
-    // still count) are equivalent: only the highest of each group is searched. Bit scans, not
-    // tables: the steps of a group depend on each other.
     const unsigned autres = enJeu & ~tenue;
     unsigned reste = tenue;
     while (reste) {
@@ -108,18 +109,17 @@ void PositionSolveur::GroupeCouleur(
         // The group runs down to the lowest card of the hand above the next card of another.
         const unsigned dessous = autres & ((1u << haut) - 1);
         const int bas = std::countr_zero(reste & ~((1u << std::bit_width(dessous)) - 1));
-        CoupCandidat& c = coups[nombre++];
-        c.Couleur = static_cast<std::int8_t>(couleur);
-        c.Rang = static_cast<std::int8_t>(haut);
-        c.RangBas = static_cast<std::int8_t>(bas);
-        c.Poids = 0;
+        coups[nombre++] = { static_cast<std::int8_t>(couleur), static_cast<std::int8_t>(haut),
+            static_cast<std::int8_t>(bas), 0 };
         reste &= (1u << bas) - 1;
     }
+    return nombre;
 }
+
+} // namespace
 
 int PositionSolveur::GenereCoups(int ply, int joueur, ListeCoups& coups) const
 {
-    int nombre = 0;
     if (ply < PositionChoix) {
         // A card already on the table when the solve started: its only move.
         CoupCandidat& c = coups[0];
@@ -130,13 +130,12 @@ int PositionSolveur::GenereCoups(int ply, int joueur, ListeCoups& coups) const
     }
     const int pli = (ply >> 2) + 1;
     const int entame = (ply & 3) ? CouleurEntame[pli] : 0;
-    if (entame && Main[joueur][entame]) {
-        GroupeCouleur(entame, Main[joueur][entame], Restantes[entame][pli - 1], coups, nombre);
-    } else {
-        for (int s = 4; s >= 1; --s)
-            if (Main[joueur][s])
-                GroupeCouleur(s, Main[joueur][s], Restantes[s][pli - 1], coups, nombre);
-    }
+    if (entame && Main[joueur][entame])
+        return GroupeCouleur(entame, Main[joueur][entame], Restantes[entame][pli - 1], coups, 0);
+    int nombre = 0;
+    for (int s = 4; s >= 1; --s)
+        if (Main[joueur][s])
+            nombre = GroupeCouleur(s, Main[joueur][s], Restantes[s][pli - 1], coups, nombre);
     return nombre;
 }
 

@@ -113,9 +113,6 @@ struct PositionSolveur {
 
 private:
     const TablesSolveur& t_ = Tables();
-
-    void GroupeCouleur(int couleur, std::uint16_t tenue, std::uint16_t enJeu, ListeCoups& coups,
-        int& nombre) const;
 };
 
 } // namespace plio
