@@ -40,8 +40,11 @@ private:
     ToursSurs ToursCouleur(
         int joueur, int s, const std::array<int, 5>& atouts, bool partenaireFournit) const;
     std::array<int, 5> AtoutsDesMains() const;
-    int PlisSursEnMain(int joueur, int besoin, std::array<std::uint8_t, 5>& rangs) const;
-    int PlisSursDeuxMains(int joueur, std::array<std::uint8_t, 5>& rangs) const;
+    // Both take the trumps each hand holds at the start of the trick.
+    int PlisSursEnMain(int joueur, int besoin, std::array<int, 5> atouts,
+        std::array<std::uint8_t, 5>& rangs) const;
+    int PlisSursDeuxMains(
+        int joueur, std::array<int, 5> atouts, std::array<std::uint8_t, 5>& rangs) const;
     bool PlisPlusTard(bool& resultat);
     // Tricks of the side whose best card of the led suit, above every card still to come, takes
     // the trick, counting those it then cashes.
@@ -132,14 +135,14 @@ std::array<int, 5> Estimateur::AtoutsDesMains() const
     return atouts;
 }
 
-int Estimateur::PlisSursEnMain(int joueur, int besoin, std::array<std::uint8_t, 5>& rangs) const
+int Estimateur::PlisSursEnMain(
+    int joueur, int besoin, std::array<int, 5> atouts, std::array<std::uint8_t, 5>& rangs) const
 {
     // Tricks the player cashes from his own hand: trumps first, then the other suits. A round
     // where the partner must win still wins but hands him the lead: such a round of a side suit
     // is kept for the very end, and counts once. Counting stops as soon as the tricks needed
     // are reached, and only the cards compared so far get relevant ranks: the fewer ranks a
     // cut-off depends on, the more positions share what the search learns above.
-    std::array<int, 5> atouts = AtoutsDesMains();
     int total = 0;
     int couleurDernierPli = 0;
     std::uint8_t rangDernierPli = 13;
@@ -166,14 +169,14 @@ int Estimateur::PlisSursEnMain(int joueur, int besoin, std::array<std::uint8_t, 
     return total;
 }
 
-int Estimateur::PlisSursDeuxMains(int joueur, std::array<std::uint8_t, 5>& rangs) const
+int Estimateur::PlisSursDeuxMains(
+    int joueur, std::array<int, 5> atouts, std::array<std::uint8_t, 5>& rangs) const
 {
     // The player draws trumps and cashes some suits while his partner follows (never
     // discarding, so the partner's other suits stay whole), then crosses to the partner's
     // winner in a suit he holds a lower card of, and the partner cashes the remaining suits.
     const TablesSolveur& t = t_;
     const int p = Partenaire[joueur];
-    std::array<int, 5> atouts = AtoutsDesMains();
     int total = 0;
     std::array<std::uint8_t, 5> rangsUtiles { 13, 13, 13, 13, 13 };
     if (atout_) {
@@ -271,10 +274,10 @@ bool Estimateur::CoupureDebutPli(bool& resultat)
     const bool parDeuxMains = plafondDeuxMains >= besoin;
     if (!parJoueur && !parPartenaire && !parDeuxMains) return PlisPlusTard(resultat);
     std::array<std::uint8_t, 5> rangs { 13, 13, 13, 13, 13 };
-    int q = parJoueur ? PlisSursEnMain(w, besoin, rangs) : 0;
+    int q = parJoueur ? PlisSursEnMain(w, besoin, atouts, rangs) : 0;
     if (q < besoin && parPartenaire) {
         std::array<std::uint8_t, 5> rangsPartenaire { 13, 13, 13, 13, 13 };
-        const int qPartenaire = PlisSursEnMain(p, besoin, rangsPartenaire);
+        const int qPartenaire = PlisSursEnMain(p, besoin, atouts, rangsPartenaire);
         // The partner takes the lead when the player can play under his winning card.
         if (qPartenaire > q)
             for (int s = 1; s <= 4; ++s)
@@ -291,7 +294,7 @@ bool Estimateur::CoupureDebutPli(bool& resultat)
     }
     if (q < besoin && parDeuxMains) {
         std::array<std::uint8_t, 5> rangsDeuxMains { 13, 13, 13, 13, 13 };
-        const int q2 = PlisSursDeuxMains(w, rangsDeuxMains);
+        const int q2 = PlisSursDeuxMains(w, atouts, rangsDeuxMains);
         if (q2 > q) {
             q = q2;
             rangs = rangsDeuxMains;
