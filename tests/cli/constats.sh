@@ -2,7 +2,8 @@
 reussis=0
 rates=0
 
-# constate DESCRIPTION COMMAND...: counts a check that holds or fails
+# constate DESCRIPTION COMMAND...: counts a check that holds or fails; after a failure, a script
+# that defines apres_echec has it show what it wants
 constate() {
     description="$1"
     shift
@@ -11,6 +12,7 @@ constate() {
     else
         rates=$((rates + 1))
         echo "FAILED: $description"
+        if command -v apres_echec >/dev/null 2>&1; then apres_echec; fi
     fi
 }
 

@@ -7,17 +7,9 @@ source="$2"
 dossier=$(mktemp -d)
 . "$(dirname "$0")/constats.sh"
 
-# constate DESCRIPTION COMMAND...: as the shared one, and a failure shows what the command said
-constate() {
-    description="$1"
-    shift
-    if "$@"; then
-        reussis=$((reussis + 1))
-    else
-        rates=$((rates + 1))
-        echo "FAILED: $description"
-        sed 's/^/    stderr: /' "$dossier/err"
-    fi
+# A failed check shows what the command said.
+apres_echec() {
+    sed 's/^/    stderr: /' "$dossier/err"
 }
 
 # demarre NAME OPTIONS...: starts a server whose messages go to $dossier/NAME; sets $port.
