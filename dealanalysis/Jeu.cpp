@@ -114,4 +114,13 @@ ParametresSolveur PreparePositionJeu(const EtatJeu& etat)
     return p;
 }
 
+void MemoiresDeLaDonneSuivie(ParametresSolveur& p, bool premiereResolution)
+{
+    p.CreeMotifs = premiereResolution ? FaireMemoire : SauterMemoire;
+    p.RefaitTables = premiereResolution ? FaireMemoire : SauterMemoire;
+    p.EffaceMemoires = FaireMemoire;
+    p.LibereMotifs = SauterMemoire;
+    p.LibereArbreCouleurs = SauterMemoire;
+}
+
 } // namespace plio

@@ -70,4 +70,9 @@ int EntameurPliCourant(const EtatJeu& etat);
 // table, value of every legal card (mode 2); the memories are the caller's choice.
 ParametresSolveur PreparePositionJeu(const EtatJeu& etat);
 
+// The memories of a solve among those of one deal followed card by card. Within one deal cards
+// only leave the hands: the owners' tables and the patterns found stay true for the next solves.
+// The first solve starts them afresh, whatever deal the solver served before.
+void MemoiresDeLaDonneSuivie(ParametresSolveur& p, bool premiereResolution);
+
 } // namespace plio

@@ -7,9 +7,13 @@ namespace plio {
 
 namespace {
 
-// The target searches of one deal's positions. Within one deal cards only leave the hands, so
-// the owners' tables and the patterns found by one search stay true for the next ones: only the
-// first search starts them afresh.
+// The tricks still to come, the one in progress included.
+int PlisAVenir(const EtatJeu& etat)
+{
+    return 13 - etat.NbCartesJouees / 4;
+}
+
+// The target searches of one deal's positions, which share the deal's solver memories.
 class JugePositions {
 public:
     JugePositions(const EtatJeu& etat, SolveurDoubleMort& solveur)
@@ -52,17 +56,12 @@ private:
     ParametresSolveur Position()
     {
         ParametresSolveur p = PreparePositionJeu(etat_);
-        p.CreeMotifs = premiere_ ? FaireMemoire : SauterMemoire;
-        p.RefaitTables = premiere_ ? FaireMemoire : SauterMemoire;
-        p.EffaceMemoires = FaireMemoire;
-        p.LibereMotifs = SauterMemoire;
-        p.LibereArbreCouleurs = SauterMemoire;
+        MemoiresDeLaDonneSuivie(p, premiere_);
         premiere_ = false;
         return p;
     }
     int Gagnes() const { return PlisGagnes(etat_, etat_.Declarant); }
-    // The tricks still to come, the one in progress included.
-    int Restants() const { return 13 - etat_.NbCartesJouees / 4; }
+    int Restants() const { return PlisAVenir(etat_); }
 
     const EtatJeu& etat_;
     SolveurDoubleMort& solveur_;
@@ -118,7 +117,7 @@ JeuJuge JugeJeu(const MainsDonne& mains, int declarant, int atout,
             break;
         }
         const int gagnesAvant = PlisGagnes(etat, declarant);
-        const int restantsAvant = 13 - etat.NbCartesJouees / 4;
+        const int restantsAvant = PlisAVenir(etat);
         CarteJouee carte { siege, couleur, rang, 0 };
         PoseCarte(etat, carte);
         const int avant = total;

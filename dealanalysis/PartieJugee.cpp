@@ -15,14 +15,7 @@ bool PartieJugee::AttendUneResolution() const
 ParametresSolveur PartieJugee::PositionAResoudre() const
 {
     ParametresSolveur p = PreparePositionJeu(etat_);
-    // Within one deal cards only leave the hands: the owners' tables and the patterns found
-    // stay true. The first solve starts them afresh, whatever deal the solver served before.
-    const bool premiere = tousLesNoeuds_.empty();
-    p.CreeMotifs = premiere ? FaireMemoire : SauterMemoire;
-    p.RefaitTables = premiere ? FaireMemoire : SauterMemoire;
-    p.EffaceMemoires = FaireMemoire;
-    p.LibereMotifs = SauterMemoire;
-    p.LibereArbreCouleurs = SauterMemoire;
+    MemoiresDeLaDonneSuivie(p, tousLesNoeuds_.empty());
     return p;
 }
 

@@ -2,26 +2,19 @@
 // deals, contracts and declarers, played by a mix of best cards and random legal cards. The seed
 // is printed; PLIO_GRAINE replays a run and PLIO_DIFF_JEUX sets the number of plays.
 #include "ReferenceDDS.h"
+#include "TirageReproductible.h"
 #include "dealanalysis/JeuJuge.h"
 #include "dealanalysis/PartieJugee.h"
 #include "model/DonneAleatoire.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <iostream>
 #include <random>
 
 namespace plio {
 namespace {
 
 using namespace plio::test;
-
-unsigned long Environnement(const char* nom, unsigned long defaut)
-{
-    const char* valeur = std::getenv(nom);
-    return valeur ? std::strtoul(valeur, nullptr, 10) : defaut;
-}
 
 // 52 legal cards: the computer's correct card with probability `meilleures`, else a random
 // legal card.
@@ -65,9 +58,7 @@ solvedPlay AnalyseDDS(const MainsDonne& mains, int declarant, int atout,
 TEST(JugementContreDDS, RandomPlaysHaveTheReferenceTrickTotals)
 {
     SetMaxThreads(1);
-    const unsigned long graine = Environnement("PLIO_GRAINE", 20261213);
-    std::cout << "seed " << graine << " (PLIO_GRAINE)\n";
-    std::mt19937 g(static_cast<std::mt19937::result_type>(graine));
+    std::mt19937 g = Generateur("plays", 20261213);
     const unsigned long n = Environnement("PLIO_DIFF_JEUX", 12);
     SolveurDoubleMort solveur;
     for (unsigned long k = 0; k < n; ++k) {

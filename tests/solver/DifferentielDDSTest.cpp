@@ -2,14 +2,13 @@
 // mid-play positions card by card. The seed is printed; PLIO_GRAINE replays a run, and
 // PLIO_DIFF_DONNES / PLIO_DIFF_POSITIONS set the sample sizes.
 #include "ReferenceDDS.h"
+#include "TirageReproductible.h"
 #include "model/DonneAleatoire.h"
 #include "solver/ServicesSolveur.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <iostream>
 #include <random>
 #include <vector>
 
@@ -18,23 +17,12 @@ namespace {
 
 using namespace plio::test;
 
-unsigned long Environnement(const char* nom, unsigned long defaut)
-{
-    const char* valeur = std::getenv(nom);
-    return valeur ? std::strtoul(valeur, nullptr, 10) : defaut;
-}
-
-std::mt19937 Generateur(const char* quoi)
-{
-    const unsigned long graine = Environnement("PLIO_GRAINE", 20261211);
-    std::cout << quoi << ": seed " << graine << " (PLIO_GRAINE)\n";
-    return std::mt19937(static_cast<std::mt19937::result_type>(graine));
-}
+constexpr unsigned long GraineParDefaut = 20261211;
 
 TEST(DifferentielDDS, RandomFullDealsHaveTheReferenceTricksAndLeads)
 {
     SetMaxThreads(1);
-    std::mt19937 g = Generateur("full deals");
+    std::mt19937 g = Generateur("full deals", GraineParDefaut);
     const unsigned long n = Environnement("PLIO_DIFF_DONNES", 10);
     SolveurDoubleMort solveur;
     for (unsigned long k = 0; k < n; ++k) {
@@ -106,7 +94,7 @@ ParametresSolveur PositionAuHasard(std::mt19937& g, int plis, int cartesSurTable
 TEST(DifferentielDDS, RandomMidPlayPositionsHaveTheReferenceCardValues)
 {
     SetMaxThreads(1);
-    std::mt19937 g = Generateur("mid-play positions");
+    std::mt19937 g = Generateur("mid-play positions", GraineParDefaut);
     const unsigned long n = Environnement("PLIO_DIFF_POSITIONS", 3000);
     SolveurDoubleMort solveur;
     for (unsigned long k = 0; k < n; ++k) {

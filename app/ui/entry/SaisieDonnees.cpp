@@ -128,7 +128,7 @@ void TForm2::PlaceControles()
     connect(vulnerabilites, &QButtonGroup::idClicked, this,
         [this](int tag) { FixeVulnerabilite(tag); });
 
-    consigne = Cadre(8, 254, 192, 238, QColor(232, 239, 228));
+    consigne = Cadre(8, 254, 192, 238, FondVertPale);
     consigne->setWordWrap(true);
     consigne->setFont(Police(12));
 

@@ -35,7 +35,7 @@ TForm5::TForm5(Contexte& c)
     : Fenetre(c, "TForm5")
 {
     DimensionneFenetre(800, 560);
-    FondDeFenetre(QColor(232, 239, 228));
+    FondDeFenetre(FondVertPale);
 
     dossiers = new QFileSystemModel(this);
     dossiers->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);

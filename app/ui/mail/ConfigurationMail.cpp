@@ -33,7 +33,7 @@ TForm14::TForm14(Contexte& c)
 {
     setWindowFlag(Qt::Dialog);
     DimensionneFenetre(580, 430);
-    FondDeFenetre(QColor(232, 239, 228));
+    FondDeFenetre(FondVertPale);
     Titre = Cadre(20, 16, 540, 44, QColor(200, 40, 40), 20);
     Titre->setAlignment(Qt::AlignCenter);
     Titre->setFont(Police(18, true));

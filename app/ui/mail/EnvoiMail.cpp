@@ -27,12 +27,12 @@ TForm6::TForm6(Contexte& c)
 {
     setWindowFlag(Qt::Dialog);
     DimensionneFenetre(420, 240);
-    FondDeFenetre(QColor(232, 239, 228));
+    FondDeFenetre(FondVertPale);
     Image1 = new QLabel(this);
     Image1->setAlignment(Qt::AlignCenter);
     Place(Image1, 20, 16, 380, 140);
     Image1->setPixmap(Glyphe("envoi.bmp"));
-    Label1 = Cadre(110, 160, 200, 48, QColor(255, 236, 160), 20);
+    Label1 = Cadre(110, 160, 200, 48, JauneTitre, 20);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(Police(18, true));
     FaitLangue();

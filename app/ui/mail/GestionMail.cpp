@@ -30,8 +30,8 @@ TForm13::TForm13(Contexte& c)
     : Fenetre(c, "TForm13")
 {
     DimensionneFenetre(640, 450);
-    FondDeFenetre(QColor(232, 239, 228));
-    Titre = Cadre(20, 16, 600, 44, QColor(255, 236, 160), 10);
+    FondDeFenetre(FondVertPale);
+    Titre = Cadre(20, 16, 600, 44, JauneTitre, 10);
     Titre->setAlignment(Qt::AlignCenter);
     Titre->setFont(Police(20, true));
 

@@ -25,7 +25,7 @@ TForm20::TForm20(Contexte& c)
 {
     setWindowFlag(Qt::Dialog);
     DimensionneFenetre(520, 510);
-    FondDeFenetre(QColor(232, 239, 228));
+    FondDeFenetre(FondVertPale);
     TitreAdresses = Cadre(20, 16, 480, 40, CouleurTitres, 20);
     TitreAdresses->setAlignment(Qt::AlignCenter);
     TitreAdresses->setFont(Police(16, true));

@@ -18,6 +18,7 @@
 #include "model/Legendes.h"
 #include "model/Textes.h"
 
+#include <QColor>
 #include <QFont>
 #include <QPixmap>
 #include <QString>
@@ -28,6 +29,11 @@ class QToolButton;
 namespace plio {
 
 class TNLabel;
+
+// The two colours most windows share: the pale green of their background and the yellow of
+// their title frames.
+inline const QColor FondVertPale { 232, 239, 228 };
+inline const QColor JauneTitre { 255, 236, 160 };
 
 class Fenetre : public QWidget {
 public:

@@ -22,8 +22,8 @@ FenetreProvisoire::FenetreProvisoire(
     , titre(t)
 {
     DimensionneFenetre(largeur, hauteur);
-    FondDeFenetre(QColor(232, 239, 228));
-    cadreTitre = Cadre(20, 20, largeur - 40, 48, QColor(255, 236, 160), 10);
+    FondDeFenetre(FondVertPale);
+    cadreTitre = Cadre(20, 20, largeur - 40, 48, JauneTitre, 10);
     cadreTitre->setAlignment(Qt::AlignCenter);
     cadreTitre->setFont(Police(20, true));
 

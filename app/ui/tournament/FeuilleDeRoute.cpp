@@ -30,8 +30,8 @@ TForm18::TForm18(Contexte& c)
     : Fenetre(c, "TForm18")
 {
     DimensionneFenetre(LargeurConception, HauteurConception);
-    FondDeFenetre(QColor(232, 239, 228));
-    Titre = Cadre(8, 8, 1008, 44, QColor(255, 236, 160), 12);
+    FondDeFenetre(FondVertPale);
+    Titre = Cadre(8, 8, 1008, 44, JauneTitre, 12);
     Titre->setAlignment(Qt::AlignCenter);
     Titre->setFont(Police(18, true));
 

@@ -25,7 +25,7 @@ TForm19::TForm19(Contexte& c)
     : Fenetre(c, "TForm19")
 {
     DimensionneFenetre(LargeurConception, HauteurConception);
-    FondDeFenetre(QColor(232, 239, 228));
+    FondDeFenetre(FondVertPale);
     for (std::size_t i = 0; i < grilles.size(); ++i) {
         titres[i] = new QLabel(this);
         titres[i]->setFont(Police(15, true));
