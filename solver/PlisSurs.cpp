@@ -46,6 +46,15 @@ private:
     int PlisSursDeuxMains(
         int joueur, std::array<int, 5> atouts, std::array<std::uint8_t, 5>& rangs) const;
     bool PlisPlusTard(bool& resultat);
+    // Tricks sure to the top trumps of a side whose hands hold `a` and `b`, of the trumps
+    // `enJeu`, counted up to `besoin`; `rang` gets the lowest rank compared.
+    int PlisAtoutsMaitres(std::uint16_t a, std::uint16_t b, std::uint16_t enJeu, int besoin,
+        std::uint8_t& rang) const;
+    // Whether the hand can play to a lead of suit s without spending a trump.
+    bool JoueSansAtout(int main, int s) const;
+    // Tricks of the side ruffing the lead of suit s with its lowest trump, counting the top
+    // trumps it keeps; 0 when neither hand of the side can ruff safely.
+    int PlisApresLaCoupe(int s, int besoin);
     // Tricks of the side whose best card of the led suit, above every card still to come, takes
     // the trick, counting those it then cashes.
     int PlisApresLePli(int s, int meilleure, int besoin);
@@ -320,8 +329,8 @@ bool Estimateur::CoupureApresEntame(bool& resultat)
     const bool racine = MemeCamp(deuxieme, entameur_);
     const int besoin = PlisManquants(racine);
     const bool sansAtout = atout_ == 0 || Restantes[atout_][pli - 1] == 0;
-    if (besoin != 1 && !sansAtout) return false;
     const int s = CouleurEntame[pli];
+    if (besoin != 1 && !sansAtout && s == atout_) return false;
     const int entame = RangJoue[4 * (pli - 1) + 1];
     const std::uint16_t suiteTroisieme = Main[troisieme][s];
     // The third hand cannot ruff when he must follow, or has no trump, or the lead is a trump.
@@ -338,12 +347,28 @@ bool Estimateur::CoupureApresEntame(bool& resultat)
     const bool parLaCoupe = atout_ != 0 && s != atout_ && suiteTroisieme
         && ((!Main[deuxieme][s] && Main[deuxieme][atout_])
             || (!Main[quatrieme][s] && Main[quatrieme][atout_]));
-    if (parLaCoupe) {
+    if (parLaCoupe && (besoin == 1 || PlisApresLaCoupe(s, besoin) >= besoin)) {
         resultat = racine;
         return true;
     }
     if (!parLeRang) return false;
-    if (besoin > 1 && PlisApresLePli(s, meilleure, besoin) < besoin) return false;
+    if (besoin > 1) {
+        // With trumps about, only the side's top trumps are sure after the trick: the hand
+        // winning it plays a card of the suit, and its partner must not spend a trump on it.
+        int plis = 0;
+        if (sansAtout) {
+            plis = PlisApresLePli(s, meilleure, besoin);
+        } else {
+            const int x = (Main[deuxieme][s] & Bit(meilleure)) ? deuxieme : quatrieme;
+            std::uint8_t rang = 13;
+            if (JoueSansAtout(Partenaire[x], s))
+                plis = 1
+                    + PlisAtoutsMaitres(Main[deuxieme][atout_], Main[quatrieme][atout_],
+                        Restantes[atout_][pli - 1], besoin - 1, rang);
+            if (plis >= besoin) rangs_[atout_] = std::min(rangs_[atout_], rang);
+        }
+        if (plis < besoin) return false;
+    }
     resultat = racine;
     rangs_[s] = std::min(rangs_[s], static_cast<std::uint8_t>(meilleure));
     return true;
@@ -384,6 +409,69 @@ int Estimateur::PlisApresLePli(int s, int meilleure, int besoin)
     return total;
 }
 
+int Estimateur::PlisAtoutsMaitres(
+    std::uint16_t a, std::uint16_t b, std::uint16_t enJeu, int besoin, std::uint8_t& rang) const
+{
+    // A hand holding several of the side's unbroken run of top trumps wins a trick with each,
+    // one a trick, whatever is led. The top two split between the hands make two tricks when
+    // one hand holds another trump: both are never forced onto the same trick.
+    const TablesSolveur& t = t_;
+    const bool uneMainAUnAutreAtout = t.NbCartes[a] >= 2 || t.NbCartes[b] >= 2;
+    int dansA = 0;
+    int dansB = 0;
+    int plis = 0;
+    while (enJeu && plis < besoin) {
+        const int r = t.RangHaut[enJeu];
+        enJeu ^= Bit(r);
+        if (a & Bit(r))
+            ++dansA;
+        else if (b & Bit(r))
+            ++dansB;
+        else
+            break;
+        plis = std::max(dansA, dansB);
+        if (dansA == 1 && dansB == 1 && uneMainAUnAutreAtout) plis = 2;
+        rang = static_cast<std::uint8_t>(r);
+    }
+    return plis;
+}
+
+bool Estimateur::JoueSansAtout(int main, int s) const
+{
+    if (Main[main][s]) return true;
+    for (int c = 1; c <= 4; ++c)
+        if (c != atout_ && Main[main][c]) return true;
+    return false;
+}
+
+int Estimateur::PlisApresLaCoupe(int s, int besoin)
+{
+    // The ruff takes the trick (the third hand must follow); its lowest trump spent, the hand
+    // and its partner keep the rest of their top trumps.
+    const TablesSolveur& t = t_;
+    const int deuxieme = joueur_;
+    const int quatrieme = Partenaire[deuxieme];
+    const std::uint16_t enJeu = Restantes[atout_][pli - 1];
+    int meilleur = 0;
+    std::uint8_t rangMeilleur = 13;
+    for (const int coupeur : { deuxieme, quatrieme }) {
+        const std::uint16_t atouts = Main[coupeur][atout_];
+        const int partenaire = Partenaire[coupeur];
+        if (Main[coupeur][s] || !atouts || !JoueSansAtout(partenaire, s)) continue;
+        const std::uint16_t coupe = Bit(t.RangBas[atouts]);
+        std::uint8_t rang = 13;
+        const int plis = 1
+            + PlisAtoutsMaitres(
+                atouts ^ coupe, Main[partenaire][atout_], enJeu ^ coupe, besoin - 1, rang);
+        if (plis > meilleur) {
+            meilleur = plis;
+            rangMeilleur = rang;
+        }
+    }
+    if (meilleur >= besoin) rangs_[atout_] = std::min(rangs_[atout_], rangMeilleur);
+    return meilleur;
+}
+
 bool Estimateur::PlisPlusTard(bool& resultat)
 {
     const TablesSolveur& t = t_;
@@ -399,20 +487,14 @@ bool Estimateur::PlisPlusTard(bool& resultat)
             ++detenteur;
         const bool racine = MemeCamp(detenteur, entameur_);
         const int besoin = PlisManquants(racine);
-        std::array<int, 5> tenus {};
-        while (atouts) {
-            const int r = t.RangHaut[atouts];
-            atouts ^= Bit(r);
-            int h = detenteur;
-            if (!(Main[h][atout_] & Bit(r))) h = Partenaire[detenteur];
-            if (!(Main[h][atout_] & Bit(r))) break;
-            if (++tenus[h] >= besoin) {
-                resultat = racine;
-                rangs_[atout_] = static_cast<std::uint8_t>(r);
-                return true;
-            }
-        }
-        return false;
+        std::uint8_t rang = 13;
+        if (PlisAtoutsMaitres(
+                Main[detenteur][atout_], Main[Partenaire[detenteur]][atout_], atouts, besoin, rang)
+            < besoin)
+            return false;
+        resultat = racine;
+        rangs_[atout_] = rang;
+        return true;
     }
     // Without trumps, a side wins a trick only in a suit it leads and holds the top card of; the
     // rounds it can lead in the suits it controls are bounded by its longer holding there.

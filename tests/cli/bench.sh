@@ -4,7 +4,7 @@
 # in its commit message as "Bench: N").
 # Usage: bench.sh PATH_TO_PLIOSCOPE_CLI
 cli="$1"
-attendu="Nodes: 2740957"
+attendu="Nodes: 2716922"
 obtenu=$("$cli" bench | tail -n 1)
 if [ "$obtenu" != "$attendu" ]; then
     echo "FAILED: bench signature: got '$obtenu', expected '$attendu'"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string_view>
 
 namespace plio {
 namespace {
@@ -92,6 +93,28 @@ TEST(Solveur, LastTrickOverruffByPartnerWins)
     ParametresSolveur p = Bloc(m, Pique, Sud, r);
     solveur.ResoutPosition(p);
     EXPECT_EQ(r.Score[1], 1);
+}
+
+TEST(Solveur, TopTrumpsSplitBetweenPartnersMakeTwoTricksOnlyWhenOneHandHasAnotherTrump)
+{
+    // West leads a trump. North's ace and South's king are both singletons: they fall together.
+    // With a third trump beside the ace, North plays it under South's king.
+    struct Cas {
+        const char* Sud;
+        const char* Ouest;
+        const char* Nord;
+        const char* Est;
+        int PlisNordSud;
+    };
+    for (const Cas& c : { Cas { "K...3", "2.2..", "A...2", "...AK", 1 },
+             Cas { "K...43", "2.32..", "A3...2", "...AKQ", 2 } }) {
+        const Mains m = FaitMains(c.Sud, c.Ouest, c.Nord, c.Est);
+        TfutursPlis r;
+        SolveurDoubleMort solveur;
+        solveur.ResoutPosition(Bloc(m, Pique, Ouest, r));
+        const int plis = static_cast<int>(std::string_view(c.Est).size()) - 3;
+        EXPECT_EQ(plis - r.Score[1], c.PlisNordSud) << c.Nord;
+    }
 }
 
 TEST(Solveur, TopSequenceOfTheLeaderHasOneValue)
