@@ -55,9 +55,9 @@ private:
     // Tricks of the side ruffing the lead of suit s with its lowest trump, counting the top
     // trumps it keeps; 0 when neither hand of the side can ruff safely.
     int PlisApresLaCoupe(int s, int besoin);
-    // Tricks of the side whose best card of the led suit, above every card still to come, takes
-    // the trick, counting those it then cashes.
-    int PlisApresLePli(int s, int meilleure, int besoin);
+    // Tricks of the side whose best card of the led suit, held by hand x and above every card
+    // still to come, takes the trick, counting those it then cashes.
+    int PlisApresLePli(int x, int s, int meilleure, int besoin);
     // Tricks a side still needs, from the start of the trick, to decide the current target.
     int PlisManquants(bool campRacine) const;
 
@@ -355,11 +355,11 @@ bool Estimateur::CoupureApresEntame(bool& resultat)
     if (besoin > 1) {
         // With trumps about, only the side's top trumps are sure after the trick: the hand
         // winning it plays a card of the suit, and its partner must not spend a trump on it.
+        const int x = (Main[deuxieme][s] & Bit(meilleure)) ? deuxieme : quatrieme;
         int plis = 0;
         if (sansAtout) {
-            plis = PlisApresLePli(s, meilleure, besoin);
+            plis = PlisApresLePli(x, s, meilleure, besoin);
         } else {
-            const int x = (Main[deuxieme][s] & Bit(meilleure)) ? deuxieme : quatrieme;
             std::uint8_t rang = 13;
             if (JoueSansAtout(Partenaire[x], s))
                 plis = 1
@@ -374,14 +374,13 @@ bool Estimateur::CoupureApresEntame(bool& resultat)
     return true;
 }
 
-int Estimateur::PlisApresLePli(int s, int meilleure, int besoin)
+int Estimateur::PlisApresLePli(int x, int s, int meilleure, int besoin)
 {
     // Without trumps, the hand whose card takes the trick then leads: it cashes its cards of the
     // led suit above every other hand's, and its rounds of the other suits. Its partner must
     // follow to this trick, so that no discard of his spoils the count. Only the ranks compared
     // until the need is reached matter.
     const TablesSolveur& t = t_;
-    const int x = (Main[joueur_][s] & Bit(meilleure)) ? joueur_ : Partenaire[joueur_];
     const int p = Partenaire[x];
     if (!Main[p][s]) return 0;
     int total = 1;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <string_view>
 
 namespace plio {
 namespace {
@@ -104,16 +103,16 @@ TEST(Solveur, TopTrumpsSplitBetweenPartnersMakeTwoTricksOnlyWhenOneHandHasAnothe
         const char* Ouest;
         const char* Nord;
         const char* Est;
+        int Plis;
         int PlisNordSud;
     };
-    for (const Cas& c : { Cas { "K...3", "2.2..", "A...2", "...AK", 1 },
-             Cas { "K...43", "2.32..", "A3...2", "...AKQ", 2 } }) {
+    for (const Cas& c : { Cas { "K...3", "2.2..", "A...2", "...AK", 2, 1 },
+             Cas { "K...43", "2.32..", "A3...2", "...AKQ", 3, 2 } }) {
         const Mains m = FaitMains(c.Sud, c.Ouest, c.Nord, c.Est);
         TfutursPlis r;
         SolveurDoubleMort solveur;
         solveur.ResoutPosition(Bloc(m, Pique, Ouest, r));
-        const int plis = static_cast<int>(std::string_view(c.Est).size()) - 3;
-        EXPECT_EQ(plis - r.Score[1], c.PlisNordSud) << c.Nord;
+        EXPECT_EQ(c.Plis - r.Score[1], c.PlisNordSud) << c.Nord;
     }
 }
 
