@@ -74,7 +74,8 @@ public:
     Reaction Efface(Competition& competition);
 
     // After the board was rescored (a new vulnerability): the lines the grid shows scored get
-    // the board's points; passed-out and adjusted lines keep theirs.
+    // the board's points (passed-out and adjusted lines keep theirs), and every line the
+    // board's percentages.
     void RecopiePoints(const board& donne);
 
 private:

@@ -187,19 +187,22 @@ TEST_F(AnalyseTournoiTest, NavigationStopsAtBothEnds)
     EXPECT_EQ(f.DonneCourante(), 1);
 }
 
-TEST_F(AnalyseTournoiTest, GoToIsBroughtBackWithinTheDeals)
+TEST_F(AnalyseTournoiTest, GoToTakesOnlyADealOfTheCompetition)
 {
     Analyse(FichierEssai);
     TForm10& f = FenetreAnalyse();
-    const std::pair<std::optional<std::string>, int> cas[]
-        = { { "7", 7 }, { "0", 1 }, { "99", 12 }, { "-4", 1 }, { "5", 5 }, { std::nullopt, 5 } };
+    // A number past the deals is refused and asked again; the box then keeps its proposal, 1.
+    const std::pair<std::optional<std::string>, int> cas[] = { { "7", 7 }, { "0", 1 }, { "99", 1 },
+        { "12", 12 }, { "-4", 1 }, { "5", 5 }, { std::nullopt, 5 } };
     for (const auto& [reponse, attendue] : cas) {
         dialogues.saisies = { reponse };
         f.SpeedButton12->click();
         EXPECT_EQ(f.DonneCourante(), attendue) << reponse.value_or("cancel");
     }
     EXPECT_EQ(dialogues.invites.back(), "Aller à la donne n°");
+    EXPECT_EQ(dialogues.messages, std::vector<std::string>(3, Message(11, "french")));
     // Only a whole number is taken.
+    dialogues.messages.clear();
     dialogues.saisies = { "trois", "3" };
     f.SpeedButton12->click();
     EXPECT_EQ(f.DonneCourante(), 3);

@@ -37,12 +37,14 @@ TEST(DialoguesQt, IntegerInputRefusesLettersAndGivesTheNumber)
     QuandUneBoiteSOuvre([](QWidget* boite) {
         auto* saisie = boite->findChild<QSpinBox*>();
         ASSERT_NE(saisie, nullptr);
+        EXPECT_EQ(saisie->minimum(), 0); // nothing the competition cannot hold can be typed
+        EXPECT_EQ(saisie->maximum(), 499);
         saisie->selectAll();
         Tape(saisie->findChild<QLineEdit*>(), QStringLiteral("x7y"));
         EXPECT_EQ(saisie->findChild<QLineEdit*>()->text().toStdString(), "7");
         static_cast<QInputDialog*>(boite)->accept();
     });
-    EXPECT_EQ(dialogues.SaisieEntier("Nombre de tables", "Combien ?", 4), 7);
+    EXPECT_EQ(dialogues.SaisieEntier("Nombre de tables", "Combien ?", 4, 0, 499), 7);
 }
 
 TEST(DialoguesQt, CancelledInputGivesNothing)

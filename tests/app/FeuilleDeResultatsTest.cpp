@@ -167,7 +167,8 @@ TEST_F(FeuilleDeResultatsTest, NavigationShowsTheBoardReachedWithItsState)
     Feuille().SpeedButton10Click(); // last on the last board: nothing
     Feuille().SpeedButton9Click(); // next on the last board: shown again
     EXPECT_EQ(retours.size(), 2u);
-    for (const auto& [reponse, indice] : { std::pair { "0", 1 }, { "9", 4 }, { "2", 2 } }) {
+    // A board past the list is refused and asked again: the box keeps its proposal.
+    for (const auto& [reponse, indice] : { std::pair { "0", 4 }, { "9", 4 }, { "2", 2 } }) {
         dialogues.saisies = { reponse };
         Feuille().SpeedButton11Click();
         EXPECT_EQ(Tournoi.DonneCourante, indice) << reponse;

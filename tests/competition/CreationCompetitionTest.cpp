@@ -17,7 +17,10 @@ TEST(CreationCompetition, NumbersAreOneToFiveThousandPlainlyWritten)
         { "", false }, { " 1", false }, { "1 ", false }, { "01", false }, { "+1", false },
         { "-1", false }, { "1.0", false }, { "99999", false } };
     for (const auto& c : cas)
-        EXPECT_EQ(EstUnNombre(c.texte), c.nombre) << '"' << c.texte << '"';
+        EXPECT_EQ(EstUnNombre(c.texte, PlusDeDonnes), c.nombre) << '"' << c.texte << '"';
+    // Pairs beyond 499 tables would number pairs past 999.
+    EXPECT_TRUE(EstUnNombre("499", PlusDeTables));
+    EXPECT_FALSE(EstUnNombre("500", PlusDeTables));
 }
 
 TEST(CreationCompetition, DealerAndVulnerabilityFollowTheSixteenBoardCycle)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <bit>
 
 namespace plio {
@@ -93,6 +95,13 @@ TEST(Estimation, ACancelledEstimationSaysSo)
     options.Annulation = &annulation;
     std::mt19937 g(1);
     EXPECT_TRUE(EstimeContrat(*LitMains(Donne), Sud, 0, 50, g, options).Annulee);
+    // Stopped while the sample is being drawn, whatever size was asked: nothing past the
+    // largest sample is ever drawn, and nothing at all once stopped.
+    const ResultatEstimation r
+        = EstimeContrat(*LitMains(Donne), Sud, 0, std::numeric_limits<int>::max(), g, options);
+    EXPECT_TRUE(r.Annulee);
+    EXPECT_LE(r.Echantillon.size(), static_cast<std::size_t>(PlusGrandEchantillon) + 1);
+    EXPECT_EQ(r.Echantillon[1].Plis, 0);
 }
 
 std::vector<tDonneAlea> Echantillon(std::vector<int> plis)

@@ -363,7 +363,10 @@ void TForm2::ValideDonne()
     if (!Courante()) return;
     Avis avis;
     bool aEcrire = false;
-    SurLaCourante([&](board& donne) { avis = plio::ValideDonne(donne, TableCourante(), aEcrire); });
+    SurLaCourante([&](board& donne) {
+        avis = plio::ValideDonne(
+            donne, TableCourante(), Document().Lue().Tournoi.TypeCompetition, aEcrire);
+    });
     if (aEcrire) Document().Enregistre();
     MontreAvis(contexte, avis);
 }
@@ -377,8 +380,12 @@ void TForm2::InitialiseTapis()
 void TForm2::FixeDonneur(int tag)
 {
     if (!Courante()) return MontreBoutons();
+    // The dealer already chosen: nothing changes, nothing is written.
+    if (BoutonDonneur(Courante()->Donneur) == tag) return;
     bool focus = false;
-    SurLaCourante([&](board& donne) { focus = plio::FixeDonneur(donne, tag); });
+    SurLaCourante([&](board& donne) {
+        focus = plio::FixeDonneur(donne, tag, Document().Lue().Tournoi.TypeCompetition);
+    });
     Document().Enregistre();
     if (focus) Navigation().Obtient(Forme::TForm3).setFocus();
 }
@@ -387,7 +394,10 @@ void TForm2::FixeVulnerabilite(int tag)
 {
     if (!Courante()) return MontreBoutons();
     bool focus = false;
-    SurLaCourante([&](board& donne) { focus = plio::FixeVulnerabilite(donne, tag, Langue); });
+    SurLaCourante([&](board& donne) {
+        focus
+            = plio::FixeVulnerabilite(donne, tag, Document().Lue().Tournoi.TypeCompetition, Langue);
+    });
     ColoreZones();
     // The sheet's points follow the new vulnerability.
     Navigation().Offre<CommandesFeuille>().VerifiePointsApresChangementDeVulnerabilite();

@@ -293,13 +293,14 @@ void TForm1::SpeedButton12Click()
 void TForm1::SpeedButton3Click()
 {
     // Every command that changes the competition has already written its file: nothing to save.
-    QApplication::quit();
+    // The program ends at once, whatever window is open (see TForm11's quit).
+    QCoreApplication::exit(0);
 }
 
 void TForm1::closeEvent(QCloseEvent* evenement)
 {
     QWidget::closeEvent(evenement);
-    QApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 } // namespace plio
