@@ -78,6 +78,8 @@ std::optional<RefusCreation> CreeCompetition(Competition& competition,
     for (int k = 1; k <= t.NombreDonnes; ++k) {
         board& donne = competition.Donnes[static_cast<std::size_t>(k)];
         donne.Indice = k;
+        // The boards are proposed numbered 1..N; the director can change any.
+        donne.NumeroEtui = k;
         donne.NombreFeuilles = t.NombreTables;
         donne.Feuilles.assign(static_cast<std::size_t>(t.NombreTables) + 1, ResultsSheet {});
     }

@@ -146,8 +146,12 @@ ResultatEstimation EstimeContrat(const MainsDonne& donne, int declarant, int ato
 
 std::string LigneEchantillon(const tDonneAlea& donne, std::string_view langue)
 {
+    // Each hand after its seat's letter, from South round the table whoever deals.
+    const std::string_view sieges = langue == "french" ? "SONE" : "SWNE";
     std::string ligne = "  ";
     for (int siege = 1; siege <= 4; ++siege) {
+        ligne += sieges[static_cast<std::size_t>(siege - 1)];
+        ligne += " ";
         for (int s = 1; s <= 4; ++s) {
             if (s > 1) ligne += ".";
             for (int r = 12; r >= 0; --r)

@@ -47,8 +47,8 @@ struct ResultatEstimation {
 ResultatEstimation EstimeContrat(const MainsDonne& donne, int declarant, int atout, int taille,
     std::mt19937& g, const OptionsEstimation& options = {});
 
-// A line of the sample-deals list: every hand from South, suits clubs first, ranks from the ace
-// down, then the declarer's tricks.
+// A line of the sample-deals list: every hand from South after its seat's letter, suits clubs
+// first, ranks from the ace down, then the declarer's tricks.
 std::string LigneEchantillon(const tDonneAlea& donne, std::string_view langue);
 
 } // namespace plio

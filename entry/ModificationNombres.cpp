@@ -79,6 +79,20 @@ void DimensionneDonnes(Competition& competition, int n)
     competition.Tournoi.NombreDonnes = n;
 }
 
+bool ModifieNumeroEtui(Competition& competition, Dialogues& dialogues, std::string_view langue)
+{
+    Ttournoi& t = competition.Tournoi;
+    if (t.DonneCourante < 1 || t.DonneCourante >= static_cast<int>(competition.Donnes.size()))
+        return false;
+    board& donne = competition.Donnes[static_cast<std::size_t>(t.DonneCourante)];
+    const auto numero = dialogues.SaisieEntier(LegendesCommunes::DonneCourante.Texte(langue),
+        InviteNumero.Texte(langue), donne.NumeroEtui, 0, PlusGrandNumeroEtui);
+    if (!numero || *numero == donne.NumeroEtui) return false;
+    donne.NumeroEtui = *numero;
+    t.EtuiCourant = *numero;
+    return true;
+}
+
 void ModifieNombres(Competition& competition, Dialogues& dialogues, std::string_view langue)
 {
     // A cancelled removal of boards leaves the competition as it was before the first question.
@@ -92,8 +106,7 @@ void ModifieNombres(Competition& competition, Dialogues& dialogues, std::string_
     const auto courante
         = [&]() -> board& { return competition.Donnes[static_cast<std::size_t>(t.DonneCourante)]; };
 
-    courante().NumeroEtui = demande(LegendesCommunes::DonneCourante.Texte(langue),
-        InviteNumero.Texte(langue), courante().NumeroEtui, 0, PlusGrandNumeroEtui);
+    ModifieNumeroEtui(competition, dialogues, langue);
 
     const int donnes = demande(
         TitreDonnes.Texte(langue), InviteDonnes.Texte(langue), t.NombreDonnes, 1, PlusDeDonnes);

@@ -19,6 +19,11 @@ namespace plio {
 // the board is shown next.
 void ModifieNombres(Competition& competition, Dialogues& dialogues, std::string_view langue);
 
+// The first of those questions alone, the current board's number (asked when the board caption
+// of an entry window is clicked): the answer becomes the board's number and the current board
+// number. True when it changed.
+bool ModifieNumeroEtui(Competition& competition, Dialogues& dialogues, std::string_view langue);
+
 // The deal list resized to n boards: boards past n dropped, each new board at its position with
 // one empty line per table.
 void DimensionneDonnes(Competition& competition, int n);

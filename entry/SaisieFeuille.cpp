@@ -8,12 +8,14 @@
 #include "pbn/Validateurs.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace plio {
 
 namespace {
 
+constexpr Legende ImpsA { " à l'équipe ", " to team " };
 constexpr Legende LigneEnTrop { "Cette donne n'est jouée qu'à ", "This board is played at " };
 constexpr Legende LigneEnTropSuite { " table(s) : la ligne n'existe pas. « Modifier [donnes] » "
                                      "change le nombre de tables de la donne.",
@@ -79,6 +81,17 @@ ResultsSheet& LigneDuModele(board& donne, int ligne)
     return donne.Feuilles[static_cast<std::size_t>(ligne)];
 }
 
+// The match's IMPs and the team that won them: the team sitting North-South at table 1 when
+// positive, its opponents otherwise.
+std::string ImpsDeLEquipe(const board& donne, std::string_view langue)
+{
+    if (donne.ResultatIMP == 0 || donne.Feuilles.size() < 2) return "0";
+    const ResultsSheet& table1 = donne.Feuilles[1];
+    const int equipe = donne.ResultatIMP > 0 ? table1.PaireNS : table1.PaireEO;
+    return std::to_string(std::abs(donne.ResultatIMP)) + ImpsA.Texte(langue)
+        + std::to_string(equipe);
+}
+
 board& DonneCourante(Competition& competition)
 {
     return competition.Donnes[static_cast<std::size_t>(competition.Tournoi.DonneCourante)];
@@ -97,7 +110,8 @@ bool LignePlaceeComplete(const ResultsSheet& f, std::string_view langue)
 
 } // namespace
 
-void GrilleFeuille::Remplit(const Competition& competition, int indiceDonne)
+void GrilleFeuille::Remplit(
+    const Competition& competition, int indiceDonne, std::string_view langue)
 {
     const board& donne = competition.Donnes[static_cast<std::size_t>(indiceDonne)];
     const int lignes = std::max(competition.Tournoi.NombreTables, donne.NombreFeuilles);
@@ -123,7 +137,7 @@ void GrilleFeuille::Remplit(const Competition& competition, int indiceDonne)
     }
     if (competition.Tournoi.TypeCompetition == "MPQ" && donne.Feuilles.size() > 1) {
         imp_[0] = "IMP n°" + (Lignes() >= 1 ? cellules_[1][ColNS] : std::string {});
-        imp_[1] = donne.FeuillesValides ? std::to_string(donne.ResultatIMP) : std::string {};
+        imp_[1] = donne.FeuillesValides ? ImpsDeLEquipe(donne, langue) : std::string {};
     }
 }
 
@@ -237,6 +251,38 @@ std::optional<Avis> GrilleFeuille::ControleEtStocke(
     }
 }
 
+std::string GrilleFeuille::RaisonDuRefus(
+    const board& donne, int ligne, int colonne, std::string_view langue) const
+{
+    const std::string& texte = (*this)(ligne, colonne);
+    switch (colonne) {
+    case ColNS:
+    case ColEO:
+        return RaisonNumeroPaire(langue);
+    case ColContrat:
+        return RaisonContrat(langue);
+    case ColDeclarant:
+        return RaisonDeclarant(langue);
+    case ColResultat:
+        return RaisonResultat(texte,
+            ligne < static_cast<int>(donne.Feuilles.size())
+                ? donne.Feuilles[static_cast<std::size_t>(ligne)].Contrat
+                : std::string {},
+            langue);
+    default:
+        return RaisonEntame(texte, langue);
+    }
+}
+
+// A typing error: the cell is emptied, and the reaction says which cell and why.
+void GrilleFeuille::Refuse(
+    Reaction& reaction, const board& donne, Cellule cellule, std::string_view langue)
+{
+    reaction.refusee = cellule;
+    reaction.raison = RaisonDuRefus(donne, cellule.ligne, cellule.colonne, langue);
+    (*this)(cellule.ligne, cellule.colonne).clear();
+}
+
 Reaction GrilleFeuille::QuitteCellule(
     Competition& competition, Cellule cellule, Touche touche, std::string_view langue)
 {
@@ -279,7 +325,7 @@ Reaction GrilleFeuille::QuitteCellule(
     if (const auto avis = ControleEtStocke(competition, ligne, colonne, langue, false)) {
         reaction.avis.push_back(*avis);
         if (avis->message == 11) {
-            (*this)(ligne, colonne).clear();
+            Refuse(reaction, donne, cellule, langue);
             reaction.curseur = cellule;
         }
         return reaction;
@@ -341,7 +387,7 @@ Reaction GrilleFeuille::Valide(
             reaction.avis.push_back(*avis);
             if (avis->message == 27) return reaction;
             reaction.aEcrire = true;
-            (*this)(t, colonne).clear();
+            Refuse(reaction, donne, { t, colonne }, langue);
             reaction.curseur = Cellule { t, colonne };
             return reaction;
         }
@@ -358,14 +404,14 @@ Reaction GrilleFeuille::Valide(
     } else {
         imp_[0] = "IMP n°" + (*this)(1, ColNS);
         ResultatMatch(donne);
-        imp_[1] = std::to_string(donne.ResultatIMP);
+        imp_[1] = ImpsDeLEquipe(donne, langue);
     }
     donne.FeuillesValides = ControleFeuille(competition, langue);
     if (donne.FeuillesValides) {
         TrieFeuille(donne);
         // The grid shows the lines in their new order, so that a cell typed next goes to the
         // line it shows.
-        Remplit(competition, competition.Tournoi.DonneCourante);
+        Remplit(competition, competition.Tournoi.DonneCourante, langue);
     }
     for (int i = donne.NombreFeuilles + 1; i <= Lignes(); ++i)
         cellules_[static_cast<std::size_t>(i)] = {};

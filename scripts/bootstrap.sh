@@ -15,6 +15,8 @@ PACKAGES=(
   qt6-base-dev qt6-multimedia-dev libpulse0 fonts-dejavu-core fonts-dejavu-extra xvfb xauth xdg-utils
   # The real program driven in a virtual display by the tests.
   xdotool imagemagick
+  # The toolkit's own buttons and dialogs in the interface language.
+  qt6-translations-l10n
   chromium python3-html5lib
 )
 

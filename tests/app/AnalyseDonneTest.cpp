@@ -326,6 +326,15 @@ TEST_F(AnalyseDonneTest, EstimationOnRandomDealsDrawsItsHistogramAndListsTheDeal
     EXPECT_EQ(Fenetre().Label1->text().toStdString(),
         " Le contrat est atteint dans " + std::to_string(reussies * 5) + "% des donnes");
     EXPECT_FALSE(Fenetre().PaintBox1->isHidden());
+    // The defenders' hands are the deal's again, not the last random deal solved.
+    for (const int siege : { Ouest, Est }) {
+        int cartes = 0;
+        for (const ImageCarte* carte : Fenetre().Panneaux[siege]->Cartes())
+            cartes += (Fenetre().DonneEnCours().Couleurs[siege][carte->Tag() / 100]
+                          & MasqueRang[static_cast<std::size_t>(carte->Tag() % 100)])
+                != 0;
+        EXPECT_EQ(cartes, 13) << siege;
+    }
 
     pendantModale = [this](Forme forme) {
         if (forme != Forme::TForm12) return;

@@ -141,10 +141,8 @@ TEST_F(AnalyseTournoiTest, OpensOnTheFirstDealWithItsHandsTricksParAndResults)
         (std::vector<std::string> {
             "NS", "EO", "Co", "De", "Re", "En", "Pts-NS", "Pts-EO", "%", "%" }));
     EXPECT_EQ(resultats[1],
-        (std::vector<std::string> {
-            "1  Mr Nord1" + std::string(8, ' ') + " Mme Sud1" + std::string(8, ' '),
-            "9  Mr Nord9" + std::string(8, ' ') + " Mme Sud9" + std::string(8, ' '), "4P", "N", "=",
-            "RC", "420", "0", "71", "29" }));
+        (std::vector<std::string> { "1  Mr Nord1  Mme Sud1", "9  Mr Nord9  Mme Sud9", "4P", "N",
+            "=", "RC", "420", "0", "71", "29" }));
     // 100,00 and 07,14 as whole percentages.
     EXPECT_EQ(resultats[3][8], "100");
     EXPECT_EQ(resultats[4][8], "7");

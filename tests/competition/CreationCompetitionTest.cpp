@@ -58,6 +58,7 @@ TEST(CreationCompetition, EmptyFieldsTakeTheirDefaultsAndEveryBoardItsEmptySheet
     ASSERT_EQ(c.Donnes.size(), 3u);
     for (int k = 1; k <= 2; ++k) {
         EXPECT_EQ(c.Donnes[k].Indice, k);
+        EXPECT_EQ(c.Donnes[k].NumeroEtui, k); // proposed numbered 1..N
         EXPECT_EQ(c.Donnes[k].NombreFeuilles, 3);
         ASSERT_EQ(c.Donnes[k].Feuilles.size(), 4u);
         EXPECT_EQ(c.Donnes[k].Feuilles[3], ResultsSheet {});

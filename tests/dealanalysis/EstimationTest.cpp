@@ -176,8 +176,8 @@ TEST(Estimation, TheListLineOfASampleDeal)
     d.Mains = *LitMains(Donne);
     d.Plis = 9;
     EXPECT_EQ(LigneEchantillon(d, "french"),
-        "  AR4.A43.DV3.7652 / X9876.X876.7654. / 32.R2.AR2.ARDVX9 / DV5.DV95.X98.843 /     9  "
-        "levées");
+        "  S AR4.A43.DV3.7652 / O X9876.X876.7654. / N 32.R2.AR2.ARDVX9 / E DV5.DV95.X98.843 /  "
+        "   9  levées");
 }
 
 } // namespace

@@ -105,6 +105,21 @@ TEST(ModificationNombres, RemovingBoardsWithResultsIsAskedAndNoChangesNothing)
     EXPECT_TRUE(d.messages.empty());
 }
 
+TEST(ModificationNombres, TheBoardCaptionAsksTheCurrentBoardsNumberAlone)
+{
+    Competition c = Tournoi(3, 4);
+    c.Tournoi.DonneCourante = 2;
+    DialoguesScriptes d;
+    d.saisies = { "17" };
+    EXPECT_TRUE(ModifieNumeroEtui(c, d, "french"));
+    EXPECT_EQ(c.Donnes[2].NumeroEtui, 17);
+    EXPECT_EQ(c.Tournoi.EtuiCourant, 17);
+    EXPECT_EQ(d.invites, std::vector<std::string> { "Nouveau numéro de la donne" });
+    d.saisies = { std::nullopt };
+    EXPECT_FALSE(ModifieNumeroEtui(c, d, "french"));
+    EXPECT_EQ(c.Donnes[2].NumeroEtui, 17);
+}
+
 TEST(ModificationNombres, FewerPairsUnvalidateTheBoardsWhoseLinesAreCut)
 {
     Competition c = Tournoi(4, 2);

@@ -44,7 +44,7 @@ TEST(SaisieFeuille, ALineIsScoredOnceContractDeclarerAndResultAreThere)
 {
     Competition c = Nouvelle("TPP", 3);
     GrilleFeuille g;
-    g.Remplit(c, 1);
+    g.Remplit(c, 1, "anglais");
     ASSERT_EQ(g.Lignes(), 3);
     EXPECT_TRUE(Tape(g, c, 1, { "1", "4", "4S", "N", "+1", "" }, "anglais").empty());
     EXPECT_EQ(g(1, ColPointsNS), "450");
@@ -61,7 +61,7 @@ TEST(SaisieFeuille, RefusedRepeatedAndUnchangedCells)
 {
     Competition c = Nouvelle("TPP", 3);
     GrilleFeuille g;
-    g.Remplit(c, 1);
+    g.Remplit(c, 1, "anglais");
     EXPECT_EQ(Tape(g, c, 1, { "1", "4", "8S", "", "", "" }, "anglais"), std::vector<int> { 11 });
     EXPECT_EQ(g(1, ColContrat), ""); // a refused cell is emptied
     EXPECT_EQ(Tape(g, c, 3, { "1", "", "", "", "", "" }, "anglais"), std::vector<int> { 27 });
@@ -83,11 +83,55 @@ TEST(SaisieFeuille, RefusedRepeatedAndUnchangedCells)
     EXPECT_EQ(g(1, ColEO), "");
 }
 
+// "Erreur de saisie" stays the message; the reaction says which cell and why, for its hint and
+// the sheet's state line.
+TEST(SaisieFeuille, ARefusedCellSaysWhy)
+{
+    const struct {
+        std::array<const char*, 6> cellules;
+        int colonne;
+        const char* raison;
+    } cas[] = {
+        { { "1000", "", "", "", "", "" }, ColNS, "A pair number is a number from 1 to 999" },
+        { { "1", "4", "4S", "N", "+4", "" }, ColResultat,
+            "More than 13 tricks: at this contract, at most +3" },
+        { { "1", "4", "2NT", "N", "-9", "" }, ColResultat,
+            "More down than tricks to lose: at this contract, at most -8" },
+        { { "1", "4", "4S", "N", "X", "" }, ColResultat,
+            "The result: = when the contract made exactly, +n overtricks or -n undertricks" },
+        { { "1", "4", "4S", "Q", "", "" }, ColDeclarant, "The declarer: N, E, S or W" },
+        { { "1", "4", "4S", "N", "=", "K" }, ColEntame,
+            "The lead: the card's rank then its suit, for example KH" },
+    };
+    for (const auto& c : cas) {
+        Competition competition = Nouvelle("TPP", 2);
+        GrilleFeuille g;
+        g.Remplit(competition, 1, "anglais");
+        Reaction r;
+        for (int colonne = 0; colonne <= c.colonne; ++colonne) {
+            g(1, colonne) = c.cellules[static_cast<std::size_t>(colonne)];
+            r = g.QuitteCellule(competition, { 1, colonne }, Touche::Entree, "anglais");
+        }
+        EXPECT_EQ(r.avis, (std::vector<Avis> { { 11, Canal::Boite } })) << c.raison;
+        EXPECT_EQ(r.refusee, (Cellule { 1, c.colonne })) << c.raison;
+        EXPECT_EQ(r.raison, c.raison);
+    }
+    // The lead held by another player: in French.
+    Competition competition = Nouvelle("TPP", 2);
+    competition.Donnes[1].Cartes[Nord][4][12] = true; // North holds the ace of spades
+    GrilleFeuille g;
+    g.Remplit(competition, 1, "french");
+    Tape(g, competition, 1, { "1", "4", "4P", "S", "=", "" }, "french");
+    g(1, ColEntame) = "AP";
+    const Reaction r = g.QuitteCellule(competition, { 1, ColEntame }, Touche::Entree, "french");
+    EXPECT_EQ(r.raison, "Le joueur à l'entame n'a pas cette carte");
+}
+
 TEST(SaisieFeuille, PassedOutAndAdjustedLines)
 {
     Competition c = Nouvelle("TPP", 3);
     GrilleFeuille g;
-    g.Remplit(c, 1);
+    g.Remplit(c, 1, "anglais");
     Tape(g, c, 1, { "1", "4", "PA", "", "", "" }, "anglais");
     EXPECT_EQ(g(1, ColDeclarant), "-");
     EXPECT_EQ(g(1, ColPointsNS), "0");
@@ -120,7 +164,7 @@ TEST(SaisieFeuille, ValidationStopsAtARefusedCellOrAnIncompleteSheet)
 {
     Competition c = Nouvelle("TPP", 2);
     GrilleFeuille g;
-    g.Remplit(c, 1);
+    g.Remplit(c, 1, "anglais");
     Tape(g, c, 1, { "1", "3", "4S", "N", "=", "" }, "anglais");
     g(1, ColEntame) = "ZZ";
     DialoguesScriptes d;
@@ -143,7 +187,7 @@ TEST(SaisieFeuille, AMatchMirrorsTeamNumbersAndGetsItsImpsWithoutPercentages)
 {
     Competition c = Nouvelle("MPQ", 2);
     GrilleFeuille g;
-    g.Remplit(c, 1);
+    g.Remplit(c, 1, "anglais");
     Tape(g, c, 1, { "3", "", "", "", "", "" }, "anglais");
     EXPECT_EQ(g(2, ColEO), "3");
     Tape(g, c, 2, { "7", "", "", "", "", "" }, "anglais");
@@ -155,14 +199,14 @@ TEST(SaisieFeuille, AMatchMirrorsTeamNumbersAndGetsItsImpsWithoutPercentages)
     EXPECT_EQ(r.avis.back(), (Avis { 23, Canal::MemoRetour }));
     EXPECT_EQ(c.Donnes[1].ResultatIMP, 10); // 420 + 50
     EXPECT_EQ(g.Imp()[0], "IMP n°3");
-    EXPECT_EQ(g.Imp()[1], "10");
+    EXPECT_EQ(g.Imp()[1], "10 to team 3");
 }
 
 TEST(SaisieFeuille, AfterANewVulnerabilityTheScoredLinesShowTheNewPoints)
 {
     Competition c = Nouvelle("TPP", 4);
     GrilleFeuille g;
-    g.Remplit(c, 1);
+    g.Remplit(c, 1, "anglais");
     Tape(g, c, 1, { "1", "5", "4S", "N", "=", "" }, "anglais");
     Tape(g, c, 2, { "2", "6", "PA", "", "", "" }, "anglais");
     Tape(g, c, 3, { "3", "7", "A", "", "", "" }, "anglais");
@@ -182,7 +226,7 @@ TEST(SaisieFeuille, ClearingEmptiesTheLinesButKeepsTheirNumber)
 {
     Competition c = Nouvelle("TPP", 2);
     GrilleFeuille g;
-    g.Remplit(c, 1);
+    g.Remplit(c, 1, "anglais");
     Tape(g, c, 1, { "1", "3", "4S", "N", "=", "" }, "anglais");
     g.Efface(c);
     EXPECT_EQ(g(1, ColContrat), "");
@@ -225,7 +269,7 @@ TEST(SaisieFeuille, ACorrectionAfterTheValidationLeavesNoStaleFigureInTheFile)
     for (const char* type : { "TPP", "MPQ" }) {
         Competition c = Nouvelle(type, 2);
         GrilleFeuille g;
-        g.Remplit(c, 1);
+        g.Remplit(c, 1, "anglais");
         Tape(g, c, 1, { "1", "3", "3NT", "S", "+1", "2C" }, "anglais");
         Tape(g, c, 2, { "2", "4", "3NT", "S", "=", "2C" }, "anglais");
         DialoguesScriptes d;
@@ -257,7 +301,7 @@ TEST(SaisieFeuille, AnEmptiedCellEmptiesItsField)
 {
     Competition c = Nouvelle("TPP", 2);
     GrilleFeuille g;
-    g.Remplit(c, 1);
+    g.Remplit(c, 1, "anglais");
     Tape(g, c, 1, { "1", "3", "4S", "N", "=", "AH" }, "anglais");
     ASSERT_EQ(c.Donnes[1].Feuilles[1].ScoreNS, 420);
     for (const int colonne : { ColResultat, ColEO }) {
@@ -270,7 +314,7 @@ TEST(SaisieFeuille, AnEmptiedCellEmptiesItsField)
     EXPECT_EQ(f.ScoreNS, 0); // the line is not complete any more
     EXPECT_EQ(g(1, ColPointsNS), "");
     GrilleFeuille encore;
-    encore.Remplit(c, 1);
+    encore.Remplit(c, 1, "anglais");
     EXPECT_EQ(encore(1, ColResultat), "");
     EXPECT_EQ(encore(1, ColEO), "");
 }
@@ -283,7 +327,7 @@ TEST(SaisieFeuille, ALinePastTheBoardsTablesIsRefusedWhenTyped)
     Competition c = Nouvelle("TPP", 3);
     c.Donnes[1].NombreFeuilles = 2;
     GrilleFeuille g;
-    g.Remplit(c, 1);
+    g.Remplit(c, 1, "anglais");
     ASSERT_EQ(g.Lignes(), 3);
     g(3, ColNS) = "3";
     const Reaction r = g.QuitteCellule(c, { 3, ColNS }, Touche::Entree, "french");
@@ -302,7 +346,7 @@ TEST(SaisieFeuille, ValidatingAgainKeepsTheAdjustedMarksUnlessChanged)
 {
     Competition c = Nouvelle("TPP", 3);
     GrilleFeuille g;
-    g.Remplit(c, 1);
+    g.Remplit(c, 1, "anglais");
     Tape(g, c, 1, { "1", "4", "4S", "N", "=", "2C" }, "anglais");
     Tape(g, c, 2, { "2", "5", "A", "", "", "" }, "anglais");
     Tape(g, c, 3, { "3", "6", "3NT", "S", "=", "2C" }, "anglais");

@@ -79,7 +79,8 @@ constexpr Legende DebutPartie { "Entame", "Opening lead" };
 constexpr Legende EnCalcul { "Calcul en cours...", "Solving..." };
 constexpr Legende Levees { "Levées", "Tricks" };
 constexpr Legende LettresSieges { "SONE", "SWNE" }; // seats 1..4
-constexpr Legende LettresStrains { "TKCP", "CDHS" }; // suits 1..4
+// The strains of the tricks table by their symbols: a letter "S" would be South as well as spades.
+constexpr const char* SymbolesCouleurs[] = { "", "\u2663", "\u2666", "\u2665", "\u2660" };
 
 // Rows of the tricks table: no trump first, then spades down to clubs; columns N S E W.
 constexpr int StrainsTable[6] = { 0, 5, 4, 3, 2, 1 };
@@ -428,7 +429,6 @@ void TForm11::ColorePanneaux()
 void TForm11::AfficheTablePlis()
 {
     const std::string sieges = LettresSieges.Texte(Langue);
-    const std::string couleurs = LettresStrains.Texte(Langue);
     TablePlis[0]->setText(Texte(Levees));
     for (int colonne = 1; colonne <= 4; ++colonne)
         TablePlis[static_cast<std::size_t>(colonne)]->setText(
@@ -438,7 +438,7 @@ void TForm11::AfficheTablePlis()
         const int strain = StrainsTable[ligne];
         TablePlis[static_cast<std::size_t>(ligne * 5)]->setText(strain == 5
                 ? Texte(LegendesCommunes::SansAtout)
-                : QString(QChar(couleurs[strain - 1])));
+                : QString::fromUtf8(SymbolesCouleurs[strain]));
         for (int colonne = 1; colonne <= 4; ++colonne)
             TablePlis[static_cast<std::size_t>(ligne * 5 + colonne)]->setText(
                 analysee ? QString::number(donne.Plis[SiegesTable[colonne]][strain]) : QString());
@@ -974,12 +974,13 @@ void TForm11::FinEstimation()
     if (travailEchoue) contexte.dialogues.AfficheMessage(CalculEchoue.Texte(Langue));
     if (echantillon.Annulee || travailEchoue) {
         ModeEchantillon = false;
-        AfficheMains();
     } else {
         EchantillonPret = true;
         PaintBox1->Montre(echantillon.Echantillon, Niveau);
         Label1->setText(VersQt(LigneResultatEstimation(PaintBox1->Barres(), Langue)));
     }
+    // The hands shown while the sample was solved were random ones: the deal is the real one.
+    AfficheMains();
     AfficheLevees();
     MetAJourBoutons();
 }
