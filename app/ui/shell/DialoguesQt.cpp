@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <algorithm>
 
@@ -54,10 +55,15 @@ std::optional<int> DialoguesQt::SaisieEntier(
 std::optional<std::string> DialoguesQt::ChoisitDossier(
     const std::string& titre, const std::string& depart)
 {
-    const QString dossier = QFileDialog::getExistingDirectory(
-        Parent(), QString::fromStdString(titre), QString::fromStdString(depart));
-    if (dossier.isEmpty()) return std::nullopt;
-    return dossier.toStdString();
+    QFileDialog boite(Parent(), QString::fromStdString(titre), QString::fromStdString(depart));
+    boite.setFileMode(QFileDialog::Directory);
+    boite.setOption(QFileDialog::ShowDirsOnly);
+    // The completion list of the typed path would take the first click on "Choose" for itself:
+    // a path typed then chosen must close the dialog at once.
+    if (auto* saisie = boite.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        saisie->setCompleter(nullptr);
+    if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty()) return std::nullopt;
+    return boite.selectedFiles().constFirst().toStdString();
 }
 
 bool DialoguesQt::Question(const std::string& texte)
