@@ -234,6 +234,38 @@ TEST_F(SaisieDonneesTest, AfterTheWholeAnalysisTheTournamentAnalysisIsOffered)
         EXPECT_FALSE(Visible(forme));
 }
 
+// Boards come numbered; a click on the caption asks one board's number alone and writes it.
+TEST_F(SaisieDonneesTest, TheBoardCaptionAsksThatBoardsNumber)
+{
+    Prepare("anglais");
+    EXPECT_EQ(Tournoi.EtuiCourant, 1);
+    EXPECT_EQ(Donnes[4].NumeroEtui, 4);
+    dialogues.saisies = { "17" };
+    Courante().Legende->click();
+    EXPECT_EQ(dialogues.invites.back(), "New number of the deal");
+    EXPECT_EQ(Feuille().Legende->text().toStdString(), "Deal n° 17 [ 1 / 4 ]");
+    EXPECT_EQ(Courante().Legende->text().toStdString(), "Deal n° 17 [ 1 / 4 ]");
+    Competition relue;
+    DialoguesScriptes autres;
+    ChargeFichierPBN(relue, Tournoi.NomFichier, autres, "anglais");
+    EXPECT_EQ(relue.Donnes[1].NumeroEtui, 17);
+}
+
+// The dealer already chosen, clicked again: nothing changes and nothing is written.
+TEST_F(SaisieDonneesTest, TheChosenDealerClickedAgainChangesNothing)
+{
+    Prepare("anglais", 3);
+    Document().Modifie([](Competition& c) { c.Donnes[1].FeuillesValides = true; });
+    const auto ecrit = std::filesystem::last_write_time(Tournoi.NomFichier);
+    Donne().BoutonsDonneur[3]->click();
+    EXPECT_TRUE(Donnes[1].FeuillesValides);
+    EXPECT_EQ(std::filesystem::last_write_time(Tournoi.NomFichier), ecrit);
+    EXPECT_TRUE(Donne().BoutonsDonneur[3]->isChecked());
+    Donne().BoutonsDonneur[2]->click(); // another dealer: the sheet is to be validated again
+    EXPECT_FALSE(Donnes[1].FeuillesValides);
+    EXPECT_EQ(Donnes[1].Donneur, "W");
+}
+
 TEST_F(SaisieDonneesTest, LeavingAsksToSaveWhatTheFileDoesNotHold)
 {
     Prepare("french");
