@@ -186,10 +186,14 @@ TEST_F(FeuilleDeResultatsTest, NavigationShowsTheBoardReachedWithItsState)
     EXPECT_EQ(Courante().Legende->text().toStdString(), "Deal n° 1 [ 1 / 4 ]");
 }
 
-TEST_F(FeuilleDeResultatsTest, NoCellIsTakenBeforeTheBoardHasANumber)
+TEST_F(FeuilleDeResultatsTest, NoCellIsTakenWhileTheBoardHasNoNumber)
 {
     Demarre("french");
     Cree();
+    // A new board comes numbered; without a number (0 given on the caption) nothing is taken.
+    dialogues.saisies = { "0" };
+    Feuille().Legende->click();
+    ASSERT_EQ(Tournoi.EtuiCourant, 0);
     TapeCellules({ "1" });
     EXPECT_EQ(dialogues.messages.back(), Message(70, "french"));
     EXPECT_EQ(Cellule(1, ColNS), "");

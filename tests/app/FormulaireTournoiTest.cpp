@@ -167,9 +167,9 @@ TEST_F(FormulaireTournoiTest, TypedDealsStartWithEveryCardInThePool)
     EXPECT_FALSE(std::filesystem::exists(Tournoi.NomFichier));
     EXPECT_EQ(Tournoi.DonnesAleatoires, 0);
     EXPECT_EQ(Tournoi.DonneCourante, 1);
-    EXPECT_EQ(Donnes[1].NumeroEtui, 0);
+    EXPECT_EQ(Donnes[1].NumeroEtui, 1); // the boards come numbered 1..N
     EXPECT_EQ(Donne().Saisie().Cartes(Tapis), 52);
-    EXPECT_EQ(Feuille().Legende->text().toStdString(), "Donne n° 0 [ 1 / 4 ]");
+    EXPECT_EQ(Feuille().Legende->text().toStdString(), "Donne n° 1 [ 1 / 4 ]");
     EXPECT_EQ(Feuille().StringGrid1->Lignes(), 3);
     EXPECT_EQ(retours, std::vector<std::string> { Message(74, "french") });
     for (const Forme f : { Forme::TForm2, Forme::TForm3, Forme::TForm4 })

@@ -237,9 +237,12 @@ TEST_F(SaisieDonneesTest, AfterTheWholeAnalysisTheTournamentAnalysisIsOffered)
 // Boards come numbered; a click on the caption asks one board's number alone and writes it.
 TEST_F(SaisieDonneesTest, TheBoardCaptionAsksThatBoardsNumber)
 {
-    Prepare("anglais");
+    Demarre("anglais");
+    Cree();
     EXPECT_EQ(Tournoi.EtuiCourant, 1);
+    EXPECT_EQ(Donnes[1].NumeroEtui, 1);
     EXPECT_EQ(Donnes[4].NumeroEtui, 4);
+    EXPECT_EQ(Courante().Legende->text().toStdString(), "Deal n° 1 [ 1 / 4 ]");
     dialogues.saisies = { "17" };
     Courante().Legende->click();
     EXPECT_EQ(dialogues.invites.back(), "New number of the deal");

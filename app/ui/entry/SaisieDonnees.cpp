@@ -512,8 +512,9 @@ void TForm2::SpeedButton3Click()
     FaitLangue();
     Document().Modifie([](Competition& c) {
         if (c.Donnes.size() < 2) return;
+        // The first board is current, with the number it was created with.
         c.Tournoi.DonneCourante = 1;
-        c.Donnes[1].NumeroEtui = c.Tournoi.EtuiCourant;
+        c.Tournoi.EtuiCourant = c.Donnes[1].NumeroEtui;
         c.Donnes[1].Indice = 1;
     });
     InitialiseExpositionDonne();
