@@ -9,7 +9,8 @@ bytes (base64), so that the tests check what a mail program would see.
 Options: --tls offers STARTTLS (and requires it before anything else) with a throw-away
 certificate for 127.0.0.1 made with openssl, signed by a throw-away authority whose certificate
 is <folder>/autorite.pem, for the client to trust; --auth USER PASSWORD requires that login;
---refuse ADDRESS answers 550 to that recipient.
+--refuse ADDRESS answers 550 to that recipient; --sans-ecoute takes the port and never
+listens, so that every connection is refused while no other program can take the port.
 """
 import argparse
 import asyncio
@@ -95,8 +96,15 @@ def main():
     arguments.add_argument("--tls", action="store_true")
     arguments.add_argument("--auth", nargs=2, metavar=("USER", "PASSWORD"))
     arguments.add_argument("--refuse", action="append", default=[])
+    arguments.add_argument("--sans-ecoute", action="store_true")
     options = arguments.parse_args()
     os.makedirs(options.dossier, exist_ok=True)
+    if options.sans_ecoute:
+        ferme = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        ferme.bind(("127.0.0.1", 0))
+        print("PORT %d" % ferme.getsockname()[1], flush=True)
+        sys.stdin.read()
+        return
     # Refusals are what the tests want; the server's own account of them is noise.
     logging.getLogger("mail.log").setLevel(logging.CRITICAL)
 

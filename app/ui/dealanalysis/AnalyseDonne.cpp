@@ -287,6 +287,7 @@ TForm11::TForm11(Contexte& c)
         if (fini == Calcul::Estimation) FinEstimation();
     });
 
+    resoutPosition = [](SolveurDoubleMort& s, const ParametresSolveur& p) { s.ResoutPosition(p); };
     joueSon = [this](const std::string& chemin) {
         if (!lecteurSon) {
             lecteurSon = new QMediaPlayer(this);
@@ -814,7 +815,7 @@ void TForm11::ResoutSiNecessaire()
     travailFini = false;
     calcul = Calcul::Resolution;
     travail = std::thread([this, p] {
-        solveur->ResoutPosition(p);
+        resoutPosition(*solveur, p);
         travailFini = true;
     });
     releve->start();
