@@ -24,4 +24,5 @@ function(plio_check_core_has_no_qt target)
   add_test(NAME core_includes_no_qt
            COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} "-DDIRS=${dirs}"
                    -P ${CMAKE_SOURCE_DIR}/cmake/ScanCoreForQt.cmake)
+  plio_limite_tests(120 core_includes_no_qt)
 endfunction()

@@ -42,12 +42,20 @@ public:
 
 private:
     struct Bloc {
-        bool donne = false; // the deal is complete, as its last line about it says
+        bool ligneComplete = false; // the last deal line holds a whole deal
+        // An empty dealer, or vulnerability, came after that line and no later line of its tag
+        // gave one: the deal keeps it empty, which the writer puts before the deal line.
+        bool donneurVide = false;
+        bool vulnerabiliteVide = false;
         bool feuilles = true;
         bool analyse = true;
         bool tableDesEntames = false;
         bool tableDesPlis = false;
         bool tableDesFeuilles = false;
+
+        // The deal is complete as its last lines about it say: its deal line, then the dealer
+        // and vulnerability it keeps.
+        bool donne() const { return ligneComplete && !donneurVide && !vulnerabiliteVide; }
     };
 
     // Records the line (0-based index) where reading stops; always false.

@@ -137,7 +137,7 @@ ResultatFichier Lecteur::Lit()
         Bloc bloc;
         if (!LitBloc(b, debut, fin, bloc)) return echec_;
         const board& donne = competition_.Donnes[static_cast<std::size_t>(b)];
-        fichier.donnes = fichier.donnes && bloc.donne;
+        fichier.donnes = fichier.donnes && bloc.donne();
         fichier.feuilles = fichier.feuilles && donne.FeuillesValides;
         fichier.analyse = fichier.analyse && bloc.analyse && DonneAnalysee(donne);
         tableDesEntamesVue = tableDesEntamesVue || bloc.tableDesEntames;
@@ -227,23 +227,29 @@ bool Lecteur::LitBloc(int b, std::size_t debut, std::size_t fin, Bloc& bloc)
             if (ligne.size() < 10) return Echec(i);
             if (ligne[9] == '"') {
                 donne.Donneur.clear();
-                bloc.donne = false;
+                bloc.donneurVide = true;
             } else if (SiegeDeLettre(ligne[9]) != 0) {
                 donne.Donneur = std::string(1, ligne[9]);
+                bloc.donneurVide = false;
             } else {
                 return Echec(i);
             }
         } else if (ligne.starts_with("[Vulnerable")) {
             const std::string_view mot = ValeurPositionnelle(ligne, 13);
-            if (ligne.size() >= 15 && ligne.size() <= 19) donne.Vulnerabilite = Texte(mot);
+            if (ligne.size() >= 15 && ligne.size() <= 19) {
+                donne.Vulnerabilite = Texte(mot);
+                bloc.vulnerabiliteVide = donne.Vulnerabilite.empty();
+            }
             // The flags say what the word kept says (a line of another length keeps the word of
             // an earlier one), as they will when the file is read again.
             donne.Vulnerable = DrapeauxVulnerabilite(donne.Vulnerabilite);
-            if (ligne.size() == 15) bloc.donne = false;
         } else if (ligne.starts_with("[Deal \"")) {
             if (!LigneDonneLisible(ligne)) return Echec(i);
             donne.LigneDonne = ligne;
-            bloc.donne = LitDonne(donne);
+            bloc.ligneComplete = LitDonne(donne);
+            // The deal line decides alone over the dealer and vulnerability lines before it.
+            bloc.donneurVide = false;
+            bloc.vulnerabiliteVide = false;
         } else if (ligne.starts_with("[OptimumPlayTable ")) {
             bloc.tableDesEntames = true;
             if (!LitTableDesEntames(i, fin, donne, bloc)) return false;
@@ -256,14 +262,14 @@ bool Lecteur::LitBloc(int b, std::size_t debut, std::size_t fin, Bloc& bloc)
         }
     }
     // Neither the sheets nor the analysis of an incomplete deal count, wherever its lines were.
-    if (!bloc.donne) {
+    if (!bloc.donne()) {
         bloc.feuilles = false;
         bloc.analyse = false;
     }
     if (!bloc.analyse) OublieAnalyse(donne);
     std::optional<ChiffreLu> chiffreFaux;
     if (tournoi_.TypeCompetition == "MPQ") chiffreFaux = UnSeulResultatDeMatch(donne);
-    donne.DonneValide = bloc.donne;
+    donne.DonneValide = bloc.donne();
     donne.FeuillesValides
         = bloc.feuilles && FeuillesDeLaDonneValides(donne, tournoi_.TypeCompetition);
     if (donne.FeuillesValides) {

@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace plio::test {
@@ -22,6 +24,35 @@ namespace {
 
 // South plays in no trump; the spade finesse, the hearts and the clubs give choices to make.
 const char* const Jeu = "N:AQ2.AK3.A876.K54 KJ3.Q876.K32.Q32 T98.J92.QJ4.AJ76 7654.T54.T95.T98";
+
+// Holds the window's solves while it is closed, so that a test acts during a solve whatever the
+// machine's speed. A solve waits a minute at most: a test that failed while holding one still ends.
+class Barriere {
+public:
+    void Ferme()
+    {
+        const std::lock_guard verrou(mutex_);
+        ouverte_ = false;
+    }
+    void Ouvre()
+    {
+        {
+            const std::lock_guard verrou(mutex_);
+            ouverte_ = true;
+        }
+        condition_.notify_all();
+    }
+    void Passe()
+    {
+        std::unique_lock verrou(mutex_);
+        condition_.wait_for(verrou, std::chrono::minutes(1), [this] { return ouverte_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable condition_;
+    bool ouverte_ = true;
+};
 
 class AnalyseDonneTest : public FenetresFixture {
 protected:
@@ -43,13 +74,22 @@ protected:
             sons.push_back(chemin);
             return true;
         };
+        // The real solver, once the barrier lets the solve through.
+        Fenetre().resoutPosition = [this](SolveurDoubleMort& solveur, const ParametresSolveur& p) {
+            barriere.Passe();
+            solveur.ResoutPosition(p);
+        };
     }
 
     TForm11& Fenetre() const { return static_cast<TForm11&>(Obtient(Forme::TForm11)); }
 
+    // Until the solve or the estimation under way has ended; two minutes at most.
     void Attend() const
     {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(2);
         while (Fenetre().CalculEnCours()) {
+            if (std::chrono::steady_clock::now() > limite)
+                FAIL() << "the work under way did not end in two minutes";
             QApplication::processEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -87,6 +127,12 @@ protected:
         ImageCarte* carte = CarteEnMain(noeud.Joueur, noeud.Couleur[i], noeud.Rang[i]);
         ASSERT_NE(carte, nullptr);
         const int avant = Fenetre().Partie()->NbCartesJouees();
+        // The next position's solve is held until the checks below are done.
+        barriere.Ferme();
+        const struct Rouvre {
+            Barriere& barriere;
+            ~Rouvre() { barriere.Ouvre(); }
+        } rouvre { barriere };
         Clique(carte);
         ASSERT_EQ(Fenetre().Partie()->NbCartesJouees(), avant + 1);
         const int perte = noeud.Score[1] - noeud.Score[i];
@@ -104,12 +150,15 @@ protected:
                 : perte == 1 ? "Carte incorrecte qui donne une levée"
                              : "Carte incorrecte qui donne " + std::to_string(perte) + " levées");
         // While the next position is solved, no card can be played.
-        if (Fenetre().CalculEnCours() && !Fenetre().Partie()->Terminee()) {
+        if (Fenetre().Partie()->AttendUneResolution()) {
+            ASSERT_TRUE(Fenetre().CalculEnCours());
             const int suivant = MainAJouer(Fenetre().Partie()->Etat());
             ImageCarte* autre = Fenetre().Panneaux[suivant]->Cartes().front();
             Clique(autre);
             EXPECT_EQ(Fenetre().Partie()->NbCartesJouees(), avant + 1);
+            ++cartesRefuseesPendantUnCalcul;
         }
+        barriere.Ouvre();
         Attend();
     }
 
@@ -128,6 +177,8 @@ protected:
     }
 
     std::vector<std::string> sons;
+    Barriere barriere;
+    int cartesRefuseesPendantUnCalcul = 0;
 };
 
 TEST_F(AnalyseDonneTest, ValidationShowsTheContractAndTheForecast)
@@ -166,6 +217,7 @@ TEST_F(AnalyseDonneTest, AWholeDealIsPlayedWithTheMouseEveryCardJudged)
         if (HasFatalFailure()) return;
     }
     EXPECT_TRUE(Fenetre().Partie()->Terminee());
+    EXPECT_EQ(cartesRefuseesPendantUnCalcul, 51) << "every card but the last has a solve after it";
     const int plis = PlisGagnes(Fenetre().Partie()->Etat(), Sud);
     EXPECT_EQ(Lignes(Fenetre().Memo11), AfficheResultat(plis, 15, Sud, "Personne", "french"));
     EXPECT_FALSE(Fenetre().Memo11->isHidden());

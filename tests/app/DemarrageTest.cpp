@@ -99,6 +99,10 @@ TEST_F(PremierLancement, DataFolderComesFromTheAppdataVariable)
     EXPECT_EQ(contexte.reps.RepertoireMail, racine + "/Mail");
     EXPECT_EQ(contexte.reps.RepertoireAide, std::string(PLIO_INSTALLATION_DIR) + "/Help/");
     EXPECT_EQ(contexte.reps.RepertoireSons, std::string(PLIO_INSTALLATION_DIR) + "/Sons/");
+    // The tests reach nothing of the user's: the command-line tool they run reads the same
+    // folder, and no update site is asked unless a test puts its own.
+    EXPECT_EQ(qgetenv("APPDATA").toStdString(), donnees.path().toStdString());
+    EXPECT_TRUE(contexte.siteMiseAJour.empty()) << contexte.siteMiseAJour;
     // The document and the navigator stand behind the windows' commands.
     EXPECT_EQ(contexte.document, programme.document.get());
     EXPECT_EQ(contexte.navigateur, programme.navigateur.get());

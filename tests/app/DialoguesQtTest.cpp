@@ -1,7 +1,9 @@
 #include "app/ui/shell/DialoguesQt.h"
 #include "app/ui/shell/TraductionsQt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,14 +15,28 @@
 namespace plio {
 namespace {
 
-// Plays the user's part in the next dialog box once it is shown.
-void QuandUneBoiteSOuvre(std::function<void(QWidget*)> action)
+// Plays the user's part in the next dialog box once it is shown, within half a minute. The box
+// is closed whatever the part did: a check that failed inside it must not leave a box waiting
+// for a user who never comes.
+void QuandUneBoiteSOuvre(std::function<void(QWidget*)> action,
+    QDeadlineTimer limite = QDeadlineTimer(std::chrono::seconds(30)))
 {
-    QTimer::singleShot(0, [action] {
+    QTimer::singleShot(10, [action, limite] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && (qobject_cast<QInputDialog*>(w) || qobject_cast<QMessageBox*>(w)))
-                return action(w);
-        QuandUneBoiteSOuvre(action);
+            if (w->isVisible()
+                && (qobject_cast<QInputDialog*>(w) || qobject_cast<QMessageBox*>(w))) {
+                action(w);
+                if (w->isVisible()) {
+                    ADD_FAILURE() << "the box was left open";
+                    static_cast<QDialog*>(w)->reject();
+                }
+                return;
+            }
+        if (limite.hasExpired()) {
+            ADD_FAILURE() << "no dialog box was shown";
+            return;
+        }
+        QuandUneBoiteSOuvre(action, limite);
     });
 }
 
@@ -61,12 +77,15 @@ TEST(DialoguesQt, MessageLineBreaksAndQuestionAnswers)
     QuandUneBoiteSOuvre([](QWidget* boite) {
         auto* question = static_cast<QMessageBox*>(boite);
         EXPECT_EQ(question->text().toStdString(), "Un\nDeux");
+        ASSERT_NE(question->button(QMessageBox::Yes), nullptr);
         question->button(QMessageBox::Yes)->click();
     });
     EXPECT_TRUE(dialogues.Question("Un\rDeux"));
 
     QuandUneBoiteSOuvre([](QWidget* boite) {
-        static_cast<QMessageBox*>(boite)->button(QMessageBox::Cancel)->click();
+        QAbstractButton* annuler = static_cast<QMessageBox*>(boite)->button(QMessageBox::Cancel);
+        ASSERT_NE(annuler, nullptr);
+        annuler->click();
     });
     EXPECT_EQ(dialogues.QuestionOuiNonAnnuler("?"), Dialogues::Reponse::Annuler);
 }

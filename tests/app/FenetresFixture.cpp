@@ -7,10 +7,15 @@
 
 namespace plio::test {
 
+// The data folder of the test, under both names the program and its command-line tool read;
+// the one of the test program again afterwards.
 void FenetresFixture::SetUp()
 {
     ASSERT_TRUE(donnees.isValid());
-    qputenv("appdata", donnees.path().toLocal8Bit());
+    for (const char* nom : { "APPDATA", "appdata" }) {
+        avant.emplace_back(nom, qgetenv(nom));
+        qputenv(nom, donnees.path().toLocal8Bit());
+    }
     CompetitionCourante = Competition {};
     Langue = "french";
 }
@@ -19,7 +24,8 @@ void FenetresFixture::TearDown()
 {
     programme.navigateur.reset();
     programme.document.reset();
-    qunsetenv("appdata");
+    for (const auto& [nom, valeur] : avant)
+        qputenv(nom, valeur);
 }
 
 void FenetresFixture::Demarre(const std::string& langue, QSize ecran)

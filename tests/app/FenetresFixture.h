@@ -7,10 +7,12 @@
 #include "app/ui/mail/FeedbackMail.h"
 #include "app/ui/shell/PageDeGarde.h"
 
+#include <QByteArray>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plio::test {
@@ -37,6 +39,7 @@ protected:
     void ChoisitALaDemande(const std::string& nom);
 
     QTemporaryDir donnees;
+    std::vector<std::pair<const char*, QByteArray>> avant; // the variables the test changed
     DialoguesScriptes dialogues;
     Contexte contexte { dialogues };
     Programme programme;

@@ -1,6 +1,7 @@
 // The mail windows driven as a user would: sender settings, a recipient list, and a file sent
 // from the title window to a real SMTP server on the loopback address.
 #include "FenetresFixture.h"
+#include "PortSansServeur.h"
 #include "ServeurSmtpDeTest.h"
 
 #include "app/ui/mail/ConfigurationMail.h"
@@ -147,10 +148,13 @@ TEST_F(GestionMailTest, EveryFailureShowsMessage37AndTheFailureTextOnly)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        auto serveur = std::make_unique<ServeurSmtpDeTest>(
-            fs::path(DepuisQt(donnees.path())) / "recus" / c.nom, c.serveur);
-        const std::string adresse = serveur->adresse();
-        if (std::string(c.nom) == "no server listening") serveur.reset();
+        const bool sansServeur = std::string(c.nom) == "no server listening";
+        const PortSansServeur ferme;
+        const auto serveur = sansServeur
+            ? nullptr
+            : std::make_unique<ServeurSmtpDeTest>(
+                fs::path(DepuisQt(donnees.path())) / "recus" / c.nom, c.serveur);
+        const std::string adresse = serveur ? serveur->adresse() : ferme.adresse();
         Titre().SpeedButton2->click();
         Configure(adresse, c.utilisateur);
         PrepareEnvoi(c.liste);
@@ -196,7 +200,8 @@ TEST_F(GestionMailTest, SendWaitsForAFileAndRecipientsAndSaysWhichIsMissing)
 TEST_F(GestionMailTest, InEnglishTheSendingWindowAndTheFailureText)
 {
     Demarre("anglais");
-    Configure("127.0.0.1:1");
+    const PortSansServeur ferme;
+    Configure(ferme.adresse());
     CreeListe("Jeudi.txt");
     dialogues.messages.clear();
     PrepareEnvoi();

@@ -1,4 +1,5 @@
 #include "FenetresFixture.h"
+#include "PortSansServeur.h"
 
 #include "app/TelechargeTexte.h"
 #include "app/ui/shell/PageDeGarde.h"
@@ -11,13 +12,14 @@
 namespace plio::test {
 namespace {
 
-// A one-page web site on the loopback address: answers every GET with a fixed status and
-// body, and counts the requests.
+// A one-page web site on the loopback address, on a port the system picks: answers every GET
+// with a fixed status and body, and counts the requests.
 class SiteLocal {
 public:
     SiteLocal(QByteArray corps, int statut = 200)
     {
-        serveur.listen(QHostAddress::LocalHost);
+        if (!serveur.listen(QHostAddress::LocalHost))
+            throw std::runtime_error("the test web site cannot listen");
         QObject::connect(&serveur, &QTcpServer::newConnection, [this, corps, statut] {
             while (QTcpSocket* client = serveur.nextPendingConnection()) {
                 QObject::connect(client, &QTcpSocket::readyRead, client, [=, this] {
@@ -42,16 +44,6 @@ public:
     int requetes = 0;
 };
 
-// A loopback port that refuses connections: nothing listens there any more.
-std::string RacineHorsLigne()
-{
-    QTcpServer ferme;
-    ferme.listen(QHostAddress::LocalHost);
-    const auto port = ferme.serverPort();
-    ferme.close();
-    return "http://127.0.0.1:" + std::to_string(port) + "/";
-}
-
 class MiseAJourTest : public FenetresFixture {
 protected:
     void OuvreUnFichier() { Titre().SpeedButton11->click(); }
@@ -61,7 +53,8 @@ protected:
 TEST_F(MiseAJourTest, OfflineShowsNothingAndTheChooserOpens)
 {
     Demarre();
-    contexte.siteMiseAJour = RacineHorsLigne();
+    const PortSansServeur horsLigne;
+    contexte.siteMiseAJour = "http://127.0.0.1:" + std::to_string(horsLigne.port()) + "/";
     OuvreUnFichier();
     EXPECT_TRUE(dialogues.messages.empty());
     EXPECT_EQ(modales, std::vector<Forme> { Forme::TForm5 });
@@ -108,7 +101,7 @@ TEST(TelechargeTexte, GivesUpAfterTheTimeLimit)
 {
     // A server that accepts the connection and never answers.
     QTcpServer muet;
-    muet.listen(QHostAddress::LocalHost);
+    ASSERT_TRUE(muet.listen(QHostAddress::LocalHost));
     const auto reponse
         = TelechargeTexte("http://127.0.0.1:" + std::to_string(muet.serverPort()) + "/x", 200);
     EXPECT_EQ(reponse, std::nullopt);

@@ -6,9 +6,8 @@ cli="$1"
 fichier="$2"
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
-APPDATA="$travail/donnees"
-export APPDATA
 . "$(dirname "$0")/constats.sh"
+bac_a_sable "$travail"
 
 # verifie DESCRIPTION EXPECTED_EXIT_CODE TEXT_EXPECTED_IN_OUTPUT COMMAND_ARGUMENTS...
 verifie() {

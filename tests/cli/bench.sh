@@ -4,6 +4,10 @@
 # in its commit message as "Bench: N").
 # Usage: bench.sh PATH_TO_PLIOSCOPE_CLI
 cli="$1"
+dossier=$(mktemp -d)
+trap 'rm -rf "$dossier"' EXIT
+. "$(dirname "$0")/constats.sh"
+bac_a_sable "$dossier"
 attendu="Nodes: 2716922"
 obtenu=$("$cli" bench | tail -n 1)
 if [ "$obtenu" != "$attendu" ]; then

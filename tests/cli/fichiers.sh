@@ -5,8 +5,10 @@
 cli="$1"
 source="$2"
 dossier=$(mktemp -d)
-trap 'rm -rf "$dossier"' EXIT
+bac=$(mktemp -d)
+trap 'rm -rf "$dossier" "$bac"' EXIT
 . "$(dirname "$0")/constats.sh"
+bac_a_sable "$bac"
 
 
 empreinte() { (cd "$1" && ls -A && cat -- *) | cksum; }

@@ -7,6 +7,7 @@ pbn="$2/tests/dealanalysis/fixtures/Jeu.pbn"
 . "$(dirname "$0")/constats.sh"
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
+bac_a_sable "$dossier/bac"
 
 # South plays in no trump; West leads. North's queen on the ten of spades costs a trick, and
 # East's heart switch gives it back.

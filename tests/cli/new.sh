@@ -4,8 +4,10 @@
 cli="$1"
 releve="$2"
 dossier=$(mktemp -d)
-trap 'rm -rf "$dossier" "$dossier.out"' EXIT
+bac=$(mktemp -d)
+trap 'rm -rf "$dossier" "$dossier.out" "$bac"' EXIT
 . "$(dirname "$0")/constats.sh"
+bac_a_sable "$bac"
 
 
 # Random deals with every default: XX_LL_99.pbn, named after its kind, one empty line per table.

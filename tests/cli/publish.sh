@@ -12,9 +12,8 @@ python=/usr/bin/python3 # Debian's, which has html5lib
 outils="$source/tests/publication"
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
-APPDATA="$travail/donnees"
-export APPDATA
 . "$(dirname "$0")/constats.sh"
+bac_a_sable "$travail"
 
 
 # publie DESCRIPTION EXPECTED_EXIT_CODE TEXT_EXPECTED_IN_OUTPUT ARGUMENTS...

@@ -2,10 +2,12 @@
 # `plioscope-cli score` run as a user would: what it prints, its one error line, its exit code.
 # Usage: score.sh PATH_TO_PLIOSCOPE_CLI
 cli="$1"
-sortie=$(mktemp)
-erreurs=$(mktemp)
-trap 'rm -f "$sortie" "$erreurs"' EXIT
+dossier=$(mktemp -d)
+sortie="$dossier/sortie"
+erreurs="$dossier/erreurs"
+trap 'rm -rf "$dossier"' EXIT
 . "$(dirname "$0")/constats.sh"
+bac_a_sable "$dossier/bac"
 
 # verifie EXPECTED_OUTPUT EXPECTED_EXIT_CODE ARGUMENTS...
 verifie() {

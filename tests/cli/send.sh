@@ -13,7 +13,7 @@ apres_echec() {
 }
 
 # demarre NAME OPTIONS...: starts a server whose messages go to $dossier/NAME; sets $port.
-# Its standard input is a pipe held open by descriptor 3 (4 for the second): closing it stops it.
+# Its standard input is a pipe held open by a descriptor of its own, from 3 on: closing it stops it.
 demarre() {
     nom="$1"
     shift
@@ -30,7 +30,10 @@ demarre() {
 }
 descripteur=3
 arrete() {
-    exec 3>&- 4>&-
+    while [ "$descripteur" -gt 3 ]; do
+        descripteur=$((descripteur - 1))
+        eval "exec $descripteur>&-"
+    done
     wait
     rm -rf "$dossier"
 }
@@ -42,10 +45,10 @@ recu() {
         "$dossier/$1/message_1.json"
 }
 
-export appdata="$dossier/donnees"
-mail="$appdata/Plioscope/Mail/Config"
-mkdir -p "$appdata/Plioscope/Texte" "$mail/Expediteur" "$mail/Destinataires"
-echo anglais >"$appdata/Plioscope/Texte/langue.txt"
+bac_a_sable "$dossier/bac"
+mail="$APPDATA/Plioscope/Mail/Config"
+mkdir -p "$APPDATA/Plioscope/Texte" "$mail/Expediteur" "$mail/Destinataires"
+echo anglais >"$APPDATA/Plioscope/Texte/langue.txt"
 reglages() { # reglages SMTP USER PASSWORD
     printf 'Jean Dupré <jean@club.example>\n' >"$mail/Expediteur/expediteur.txt"
     printf '%s\n' "$1" >"$mail/Expediteur/smtp.txt"
@@ -95,12 +98,13 @@ echec "an untrusted certificate" "certificate" "$exemple" --to anne@club.example
 echec "a missing list" "Inconnue.txt" "$exemple" --list Inconnue
 echec "no recipient" "no recipient" "$exemple" --to " , "
 echec "a missing file" "absent.pbn" "$dossier/absent.pbn" --to anne@club.example
-reglages "127.0.0.1:1" "" ""
-echec "no server listening" "127.0.0.1:1" "$exemple" --to anne@club.example
+demarre ferme --sans-ecoute
+reglages "127.0.0.1:$port" "" ""
+echec "no server listening" "127.0.0.1:$port" "$exemple" --to anne@club.example
 constate "no failure delivered anything" [ ! -e "$dossier/compte/message_2.json" ]
 
 # In French when the program is.
-echo french >"$appdata/Plioscope/Texte/langue.txt"
+echo french >"$APPDATA/Plioscope/Texte/langue.txt"
 "$cli" send "$exemple" --to anne@club.example >"$dossier/out" 2>"$dossier/err"
 constate "message 37 in French" [ "$(head -1 "$dossier/err")" = "Votre messagerie est mal configurée." ]
 

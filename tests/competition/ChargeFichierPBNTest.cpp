@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <pwd.h>
 #include <unistd.h>
@@ -191,8 +193,17 @@ TEST(ChargeFichierPBN, AMissingFileOrAFolderChangesNothing)
     }
 }
 
+// An unprivileged user that root can act as: "nobody" when the machine has that account,
+// otherwise the number such an account usually has, which root may take without any account.
+uid_t UtilisateurSansDroits()
+{
+    constexpr uid_t Personne = 65534;
+    const passwd* nobody = ::getpwnam("nobody");
+    return nobody && nobody->pw_uid != 0 ? nobody->pw_uid : Personne;
+}
+
 // The folder made read-only for the length of a scope. Root writes anywhere, so a test run as
-// root acts meanwhile as the unprivileged user "nobody".
+// root acts meanwhile as an unprivileged user.
 class DossierEnLectureSeule {
 public:
     explicit DossierEnLectureSeule(const std::filesystem::path& dossier)
@@ -203,8 +214,12 @@ public:
             fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
                 | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
         if (::geteuid() == 0) {
-            const passwd* personne = ::getpwnam("nobody");
-            if (personne && ::seteuid(personne->pw_uid) == 0) racine_ = true;
+            const uid_t utilisateur = UtilisateurSansDroits();
+            if (::seteuid(utilisateur) == 0)
+                racine_ = true;
+            else
+                pourquoi_ = "run as root, and user " + std::to_string(utilisateur)
+                    + " cannot be taken: " + std::strerror(errno);
         }
     }
     ~DossierEnLectureSeule()
@@ -212,12 +227,14 @@ public:
         if (racine_ && ::seteuid(0) != 0) std::abort();
         std::filesystem::permissions(dossier_, std::filesystem::perms::owner_all);
     }
-    // Whether writing in the folder really fails here.
-    bool Effectif() const { return racine_ || ::geteuid() != 0; }
+    // Whether writing in the folder really fails here; when not, why.
+    bool Effectif() const { return pourquoi_.empty(); }
+    const std::string& Pourquoi() const { return pourquoi_; }
 
 private:
     std::filesystem::path dossier_;
     bool racine_ = false;
+    std::string pourquoi_;
 };
 
 TEST(ChargeFichierPBN, AFileInAReadOnlyFolderOpensAsItWasRead)
@@ -239,7 +256,7 @@ TEST(ChargeFichierPBN, AFileInAReadOnlyFolderOpensAsItWasRead)
             OuvertureFichier ouverture;
             {
                 DossierEnLectureSeule lectureSeule(dossier.chemin());
-                ASSERT_TRUE(lectureSeule.Effectif());
+                if (!lectureSeule.Effectif()) GTEST_SKIP() << lectureSeule.Pourquoi();
                 ouverture = ChargeFichierPBN(c, dossier / "r.pbn", dialogues, langue);
             }
             ASSERT_TRUE(ouverture.resultat.reussi());

@@ -59,7 +59,7 @@ TEST(JugementContreDDS, RandomPlaysHaveTheReferenceTrickTotals)
 {
     SetMaxThreads(1);
     std::mt19937 g = Generateur("plays", 20261213);
-    const unsigned long n = Environnement("PLIO_DIFF_JEUX", 12);
+    const unsigned long n = TailleEchantillon("PLIO_DIFF_JEUX", 12);
     SolveurDoubleMort solveur;
     for (unsigned long k = 0; k < n; ++k) {
         const MainsDonne mains = DistribueAuHasard(g);

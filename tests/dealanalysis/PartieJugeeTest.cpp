@@ -1,6 +1,7 @@
 // The judged play: verdicts of a card against the values of its position, the tree of
 // positions, the computer's card, taking back; and a whole play judged for `judge`.
 #include "dealanalysis/PartieJugee.h"
+#include "Fabrique.h"
 #include "dealanalysis/JeuJuge.h"
 #include "solver/ServicesSolveur.h"
 
@@ -113,7 +114,8 @@ TEST(ChoisitSon, TheSoundFollowsTheVerdict)
 
 TEST(ChoisitSon, AMissingFileFallsBackToAifThenIsReported)
 {
-    const auto dossier = std::filesystem::temp_directory_path() / "plio-sons-test";
+    const test::DossierTemporaire installation;
+    const std::filesystem::path& dossier = installation.chemin();
     std::filesystem::create_directories(dossier / "Sons/Posit");
     std::ofstream(dossier / "Sons/Posit/posit1.wav") << "x";
     std::ofstream(dossier / "Sons/Posit/posit2.aif") << "x";
@@ -124,7 +126,6 @@ TEST(ChoisitSon, AMissingFileFallsBackToAifThenIsReported)
     const FichierSon absent = TrouveFichierSon(dossier, "Sons/Posit/posit3.wav", "french");
     EXPECT_TRUE(absent.Chemin.empty());
     EXPECT_EQ(absent.Message, (dossier / "Sons/Posit/posit3.wav").string() + " n'existe pas");
-    std::filesystem::remove_all(dossier);
 }
 
 class PartieFixture : public ::testing::Test {

@@ -1,6 +1,7 @@
 // Changing the numbers of a competition: board number, deals, pairs, tables of a board.
 #include "entry/ModificationNombres.h"
 #include "entry/AnalyseSaisie.h"
+#include "entry/Navigation.h"
 #include "model/Textes.h"
 
 #include "Fabrique.h"
@@ -10,22 +11,26 @@
 namespace plio {
 namespace {
 
+// The first board shown, as the navigation shows it.
 Competition Tournoi(int tables, int donnes)
 {
     Competition c = test::CompetitionDeTest("TPP", tables, donnes);
-    c.Tournoi.DonneCourante = 1;
+    RendCourante(c, 1);
     return c;
 }
 
 TEST(ModificationNombres, TheProposedAnswersChangeNothing)
 {
     Competition c = Tournoi(8, 20);
+    // The board shown is the third, numbered 14: the prompt names its number.
+    c.Donnes[3].NumeroEtui = 14;
+    RendCourante(c, 3);
     const Competition avant = c;
     DialoguesScriptes d;
     ModifieNombres(c, d, "french");
     EXPECT_EQ(c, avant);
     EXPECT_EQ(d.invites.size(), 4u);
-    EXPECT_EQ(d.invites.back(), "Combien de tables jouent la donne 1?");
+    EXPECT_EQ(d.invites.back(), "Combien de tables jouent la donne 14?");
 }
 
 TEST(ModificationNombres, FewerPairsCutEveryBoardAndMoreTablesAddEmptyLines)
@@ -62,7 +67,7 @@ TEST(ModificationNombres, EveryNewBoardGetsItsLinesAndTheCurrentBoardStaysInTheL
         EXPECT_EQ(c.Donnes[k].NombreFeuilles, 3);
         EXPECT_EQ(c.Donnes[k].Feuilles.size(), 4u);
     }
-    c.Tournoi.DonneCourante = 7;
+    RendCourante(c, 7);
     d.saisies = { std::nullopt, "2" };
     d.reponses = { true }; // boards 3 and 4 hold results: removing them is asked
     ModifieNombres(c, d, "anglais");
@@ -137,7 +142,7 @@ TEST(ModificationNombres, FewerPairsUnvalidateTheBoardsWhoseLinesAreCut)
 TEST(ModificationNombres, AMatchKeepsItsTwoTables)
 {
     Competition c = test::CompetitionDeTest("MPQ", 2, 3);
-    c.Tournoi.DonneCourante = 1;
+    RendCourante(c, 1);
     DialoguesScriptes d;
     d.saisies = { "4", std::nullopt, "3", "5" };
     ModifieNombres(c, d, "french");

@@ -2,7 +2,9 @@
 
 #include "competition/ChargeFichierPBN.h"
 #include "model/Dialogues.h"
+#include "pbn/ConvertitNotation.h"
 #include "pbn/EcritureDialecte.h"
+#include "pbn/FeuilleValide.h"
 #include "pbn/FichierTexte.h"
 #include "pbn/LectureFichier.h"
 
@@ -75,22 +77,39 @@ std::string PremiereDifference(const Competition& a, const Competition& b)
         + std::string(TexteEtat(b.EtatFichier));
 }
 
-// The one change the rewrite may make to what is read: an empty dealer or vulnerability line
-// placed after the deal line leaves the deal incomplete, the last of these lines deciding, and the
-// writer puts those lines before the deal line, where they no longer do. The first read, with
-// such deals as the second read finds them.
-Competition CommeApresReecriture(Competition lue, const Competition& relue)
+// The one change the rewrite may make to what is read. A deal whose deal line is whole was read
+// as incomplete only because it keeps an empty dealer or vulnerability, given after its deal
+// line; the writer puts that line before the deal line, which then decides alone, and the deal
+// comes back complete. Nothing else of it changes: its analysis, dropped with the incomplete
+// deal, stays dropped; its sheets are valid exactly when the sheet rules accept every one of them
+// (a field the reader refused left a value they refuse too); and the file's state is the first
+// read's with those deals counted complete. The first read as the second must find it, from the
+// first read alone, so that a difference of any other cause still shows.
+Competition CommeApresReecriture(Competition lue, DrapeauxFichier drapeaux, std::string_view langue)
 {
-    for (std::size_t d = 1; d < lue.Donnes.size() && d < relue.Donnes.size(); ++d) {
+    Competition anglais = lue;
+    ConvertitNotation(anglais, "anglais", langue);
+    bool completee = false;
+    for (std::size_t d = 1; d < lue.Donnes.size(); ++d) {
         board& donne = lue.Donnes[d];
-        if (!donne.DonneValide && relue.Donnes[d].DonneValide
-            && (donne.Donneur.empty() || donne.Vulnerabilite.empty())) {
-            // Complete, its sheets count too.
-            donne.DonneValide = true;
-            donne.FeuillesValides = relue.Donnes[d].FeuillesValides;
-            lue.EtatFichier = relue.EtatFichier;
-        }
+        board ligneSeule = donne;
+        if (donne.DonneValide || !LitDonne(ligneSeule)
+            || !(donne.Donneur.empty() || donne.Vulnerabilite.empty()))
+            continue;
+        donne.DonneValide = true;
+        donne.FeuillesValides
+            = FeuillesDeLaDonneValides(anglais.Donnes[d], lue.Tournoi.TypeCompetition);
+        completee = true;
     }
+    if (!completee) return lue;
+    drapeaux.donnes = lue.Tournoi.NombreDonnes > 0;
+    drapeaux.feuilles = true;
+    for (int d = 1; d <= lue.Tournoi.NombreDonnes; ++d) {
+        const board& donne = lue.Donnes[static_cast<std::size_t>(d)];
+        drapeaux.donnes = drapeaux.donnes && donne.DonneValide;
+        drapeaux.feuilles = drapeaux.feuilles && donne.FeuillesValides;
+    }
+    lue.EtatFichier = EtatDeFichier(drapeaux);
     return lue;
 }
 
@@ -119,7 +138,8 @@ std::optional<std::string> VerifieOuverture(
         return "an accepted file was not opened (line " + std::to_string(ouverture.resultat.ligne)
             + ")";
     // The model opened is the second read, of the rewritten file: it must be the first one.
-    const Competition lue = CommeApresReecriture(premiere.competition, ouverte);
+    const Competition lue
+        = CommeApresReecriture(premiere.competition, premiere.diagnostic.drapeaux, langue);
     if (!(ouverte == lue))
         return "the rewritten file reads back otherwise: " + PremiereDifference(lue, ouverte);
     // What the rewrite changed beyond line ends is kept, byte for byte.

@@ -1,8 +1,10 @@
 // What opening any file must guarantee, whatever its bytes: a file the reader accepts is
-// rewritten into a file that reads back to the same model (but for the completeness of a deal
-// whose empty dealer or vulnerability line came after its deal line: the rewrite puts that line
-// first), and a file it refuses is left on disk exactly as it was, alone. The fuzz target checks it
-// on every input it makes, and the test suite on every file the fuzzing ever found at fault.
+// rewritten into a file that reads back to the same model, and a file it refuses is left on disk
+// exactly as it was, alone. One change only is allowed: a deal whose deal line is whole but whose
+// dealer or vulnerability is empty, read as incomplete because that empty line came after the
+// deal line, comes back complete (the rewrite puts the line first), with its sheets valid when
+// the sheet rules accept them all and the file state that follows. The fuzz target checks it on
+// every input it makes, and the test suite on every file the fuzzing ever found at fault.
 #pragma once
 
 #include <filesystem>

@@ -2,15 +2,12 @@
 // received with Python's MIME parser.
 #include "mail/EnvoieMail.h"
 #include "Fabrique.h"
+#include "PortSansServeur.h"
 #include "ServeurSmtpDeTest.h"
 #include "mail/ReglagesExpediteur.h"
 #include "pbn/FichierTexte.h"
 
 #include <gtest/gtest.h>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace plio {
 namespace {
@@ -105,20 +102,6 @@ TEST_F(EnvoiAuServeur, EncryptsWithStarttlsWhenOfferedAndLogsInWithTheStoredAcco
     }
 }
 
-// Frees a port nothing listens on any more.
-int PortLibre()
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a {};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t taille = sizeof a;
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &taille);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
-
 TEST_F(EnvoiAuServeur, EveryRefusalIsAFailureWithItsDetailAndNothingDelivered)
 {
     const std::vector<std::string> tls { "--tls" };
@@ -178,7 +161,8 @@ TEST_F(EnvoiAuServeur, ALongUploadThatKeepsMovingIsNoTimeout)
 
 TEST_F(EnvoiAuServeur, NoServerListeningIsAFailure)
 {
-    const IssueEnvoi issue = Envoie("127.0.0.1:" + std::to_string(PortLibre()));
+    const test::PortSansServeur ferme;
+    const IssueEnvoi issue = Envoie(ferme.adresse());
     EXPECT_FALSE(issue.reussi);
     EXPECT_FALSE(issue.detail.empty());
 }

@@ -11,7 +11,8 @@ certificate for 127.0.0.1 made with openssl, signed by a throw-away authority wh
 is <folder>/autorite.pem, for the client to trust; --auth USER PASSWORD requires that login;
 --refuse ADDRESS answers 550 to that recipient; --lent reads what the client sends a piece
 every 0.2 s, as a slow line would take it, so that a large message takes seconds to go up
-while bytes keep moving.
+while bytes keep moving; --sans-ecoute takes the port and never listens, so that every
+connection is refused while no other program can take the port.
 """
 import argparse
 import asyncio
@@ -105,8 +106,15 @@ def main():
     arguments.add_argument("--auth", nargs=2, metavar=("USER", "PASSWORD"))
     arguments.add_argument("--refuse", action="append", default=[])
     arguments.add_argument("--lent", action="store_true")
+    arguments.add_argument("--sans-ecoute", action="store_true")
     options = arguments.parse_args()
     os.makedirs(options.dossier, exist_ok=True)
+    if options.sans_ecoute:
+        ferme = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        ferme.bind(("127.0.0.1", 0))
+        print("PORT %d" % ferme.getsockname()[1], flush=True)
+        sys.stdin.read()
+        return
     # Refusals are what the tests want; the server's own account of them is noise.
     logging.getLogger("mail.log").setLevel(logging.CRITICAL)
 

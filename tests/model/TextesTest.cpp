@@ -1,4 +1,5 @@
 #include "model/Textes.h"
+#include "Fabrique.h"
 #include "model/FichierLangue.h"
 #include "model/Legendes.h"
 #include "model/Notation.h"
@@ -7,7 +8,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace plio {
 namespace {
@@ -103,20 +103,7 @@ TEST(Langue, AnyOtherWordMixesEnglishTextsAndFrenchLetters)
 
 class FichierLangueTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dossier = std::filesystem::temp_directory_path()
-            / ("plio_langue_" + std::to_string(::getpid()) + "_"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dossier);
-        std::filesystem::create_directories(dossier);
-        fichier = dossier / "langue.txt";
-    }
-    void TearDown() override
-    {
-        std::filesystem::remove_all(dossier);
-        ChargeTextes("french");
-    }
+    void TearDown() override { ChargeTextes("french"); }
     void Ecrit(const std::string& contenu) { std::ofstream(fichier, std::ios::binary) << contenu; }
     std::string Contenu() const
     {
@@ -125,7 +112,9 @@ protected:
         texte << flux.rdbuf();
         return texte.str();
     }
-    std::filesystem::path dossier, fichier;
+    const test::DossierTemporaire scratch;
+    const std::filesystem::path& dossier = scratch.chemin();
+    const std::filesystem::path fichier = dossier / "langue.txt";
 };
 
 TEST_F(FichierLangueTest, ReadsTheFirstLineOnly)

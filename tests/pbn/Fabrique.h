@@ -7,8 +7,10 @@
 #include "pbn/LigneDonne.h"
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 namespace plio::test {
@@ -93,22 +95,24 @@ inline Competition CompetitionDeTest(const std::string& type, int tables, int do
     return c;
 }
 
-// A folder of its own, removed with everything in it at the end of the test.
+// A folder of its own, made new under a name no other folder has (mkdtemp), removed with
+// everything in it at the end of the test.
 class DossierTemporaire {
 public:
     DossierTemporaire()
     {
-        static int compteur = 0;
-        chemin_ = std::filesystem::temp_directory_path()
-            / ("plio_pbn_" + std::to_string(std::random_device {}()) + "_"
-                + std::to_string(compteur++));
-        std::filesystem::create_directories(chemin_);
+        std::string modele = (std::filesystem::temp_directory_path() / "plio_test_XXXXXX").string();
+        if (!::mkdtemp(modele.data()))
+            throw std::runtime_error("no temporary folder could be made: " + modele);
+        chemin_ = modele;
     }
     ~DossierTemporaire()
     {
         std::error_code ignore;
         std::filesystem::remove_all(chemin_, ignore);
     }
+    DossierTemporaire(const DossierTemporaire&) = delete;
+    DossierTemporaire& operator=(const DossierTemporaire&) = delete;
     const std::filesystem::path& chemin() const { return chemin_; }
     std::filesystem::path operator/(const std::string& nom) const { return chemin_ / nom; }
 

@@ -92,6 +92,58 @@ TEST(LectureDialecte, OrderOfTheDealerVulnerabilityAndDealLines)
     EXPECT_EQ(apres.etat(), "I");
 }
 
+// After the deal line, the dealer and vulnerability the deal keeps decide: an empty one makes it
+// incomplete only while no later line of its tag gives one, as the file rewritten from the model
+// (those lines before the deal line) says too.
+TEST(LectureDialecte, TheDealerAndVulnerabilityKeptAfterTheDealLineDecide)
+{
+    const std::string ligneDonne
+        = R"([Deal "N:KT63.J6.Q853.J62 854.KQ872.AKT.K5 QJ9.AT95.J942.A3 A72.43.76.QT9874"])";
+    struct Cas {
+        std::vector<std::string> apres; // lines put after the deal line
+        bool complete;
+        const char* donneur;
+        const char* vulnerabilite;
+    };
+    const Cas cas[] = {
+        { { "[Dealer \"\"]", "[Dealer \"S\"]" }, true, "S", "None" },
+        { { "[Dealerh \"\"]", "[Dealer \"W\"[" }, true, "W", "None" },
+        { { "[Vulnerable \"\"]", "[Vulnerable \"NS\"]" }, true, "N", "NS" },
+        { { "[Dealer \"S\"]", "[Dealer \"\"]" }, false, "", "None" },
+        { { "[Dealer \"\"]", "[Vulnerable \"NS\"]" }, false, "", "NS" },
+        { { "[Vulnerable \"\"]", "[Dealer \"W\"]" }, false, "W", "" },
+        // A word of five letters leaves the empty one in place.
+        { { "[Vulnerable \"\"]", "[Vulnerable \"Toute\"]" }, false, "N", "" },
+        // A deal line decides alone over the lines before it.
+        { { "[Dealer \"\"]", "[Vulnerable \"\"]", ligneDonne }, true, "", "" },
+    };
+    for (const Cas& c : cas) {
+        auto lignes = Lignes(test::CompetitionDeTest("TPP", 1, 1)); // dealer "N", "None"
+        const std::size_t donne = Trouve(lignes, "[Deal \"");
+        lignes[donne] = ligneDonne;
+        lignes.insert(
+            lignes.begin() + static_cast<long>(donne) + 1, c.apres.begin(), c.apres.end());
+        const std::string quoi = c.apres.front() + " " + c.apres.back();
+        Lu lu = Lis(lignes);
+        ASSERT_TRUE(lu.resultat.reussi()) << quoi;
+        const board& lue = lu.competition.Donnes[1];
+        EXPECT_EQ(lue.DonneValide, c.complete) << quoi;
+        // The sheet was scored not vulnerable: another vulnerability makes its points stale.
+        const bool memesPoints
+            = DrapeauxVulnerabilite(c.vulnerabilite) == DrapeauxVulnerabilite("None");
+        EXPECT_EQ(lu.etat(), c.complete ? (memesPoints ? "DF" : "D") : "I") << quoi;
+        EXPECT_EQ(lue.Donneur, c.donneur) << quoi;
+        EXPECT_EQ(lue.Vulnerabilite, c.vulnerabilite) << quoi;
+        // Rewritten, a complete deal stays complete; an incomplete one keeps the empty value
+        // that made it so.
+        if (c.complete) {
+            EXPECT_TRUE(Lis(Lignes(lu.competition)).competition.Donnes[1].DonneValide) << quoi;
+        } else {
+            EXPECT_TRUE(lue.Donneur.empty() || lue.Vulnerabilite.empty()) << quoi;
+        }
+    }
+}
+
 TEST(LectureDialecte, VulnerabilityWordLengths)
 {
     struct Cas {

@@ -6,6 +6,7 @@
 #include "Fixtures.h"
 #include "pbn/FichierTexte.h"
 #include "publication/Html.h"
+#include "publication/LegendesSite.h"
 #include "tournament/FeuilleDeRoute.h"
 #include "tournament/GrilleClassement.h"
 #include "tournament/GrillesQualite.h"
@@ -42,12 +43,63 @@ std::vector<std::string> Fichiers(const fs::path& dossier)
     return noms;
 }
 
-// Every cell of a grid, escaped as a page writes it, is in the page.
-void ContientLaGrille(const std::string& page, const Grille& grille)
+// A cell's text as the page writes it: its markup dropped, its character references kept.
+std::string TexteCellule(std::string_view html)
 {
-    for (const auto& rangee : grille)
-        for (const std::string& cellule : rangee)
-            EXPECT_TRUE(Contient(page, ">" + EchappeHtml(cellule) + "<")) << cellule;
+    std::string texte;
+    bool balise = false;
+    for (const char c : html) {
+        if (c == '<' || c == '>')
+            balise = c == '<';
+        else if (!balise)
+            texte += c;
+    }
+    return texte;
+}
+
+// The tables of one class in a page, in order: their rows, each the texts of its header and data
+// cells.
+std::vector<Grille> Tables(const std::string& page, const std::string& classe)
+{
+    std::vector<Grille> tables;
+    const std::string ouverture = "<table class=\"" + classe + "\">";
+    for (std::size_t t = page.find(ouverture); t != std::string::npos;
+         t = page.find(ouverture, t + 1)) {
+        const std::size_t fin = page.find("</table>", t);
+        Grille& grille = tables.emplace_back();
+        for (std::size_t b = page.find('<', t + 1); b < fin; b = page.find('<', b + 1)) {
+            const std::size_t finNom = page.find_first_of(" >", b);
+            const std::string nom = page.substr(b + 1, finNom - b - 1);
+            if (nom == "tr") grille.emplace_back();
+            if ((nom != "td" && nom != "th") || grille.empty()) continue;
+            const std::size_t contenu = page.find('>', b) + 1;
+            const std::size_t fermeture = page.find("</" + nom + ">", contenu);
+            grille.back().push_back(TexteCellule(page.substr(contenu, fermeture - contenu)));
+            b = fermeture;
+        }
+    }
+    return tables;
+}
+
+// The page's table is the grid, row for row and cell for cell, each text escaped as a page
+// writes it.
+void EstLaGrille(const Grille& table, const Grille& grille)
+{
+    ASSERT_EQ(table.size(), grille.size());
+    for (std::size_t r = 0; r < grille.size(); ++r) {
+        std::vector<std::string> attendue;
+        for (const std::string& cellule : grille[r])
+            attendue.push_back(EchappeHtml(cellule));
+        EXPECT_EQ(table[r], attendue) << "row " << r;
+    }
+}
+
+// The one table of that class in the page is the grid.
+void AUneTable(const std::string& page, const std::string& classe, const Grille& grille)
+{
+    const std::vector<Grille> tables = Tables(page, classe);
+    ASSERT_EQ(tables.size(), 1u) << classe;
+    EstLaGrille(tables[0], grille);
 }
 
 TEST(PublieSite, EveryPageOfTheCompetitionWithProgress)
@@ -155,7 +207,7 @@ TEST_P(PagesDuSite, IndexHasTheRankingOfTheWindowAndLinksToEveryPairAndDeal)
     std::vector<Tclassemt> lignes;
     ASSERT_TRUE(FaitClassement(competition, lignes));
     TrieClassement(lignes, competition.Tournoi);
-    ContientLaGrille(index,
+    AUneTable(index, "classement",
         GrilleClassement(
             competition.Tournoi, lignes, FaitQualiteDuJeu(competition, langue), langue));
     for (int p = 1; p <= 16; ++p)
@@ -173,7 +225,7 @@ TEST_P(PagesDuSite, DealPagesHaveTheHandsAnalysisResultsAndTheirNeighbours)
     // North's spades, AKQJ2, in the rank letters of the language.
     EXPECT_TRUE(Contient(premiere, langue == "french" ? ">ARDV2<" : ">AKQJ2<"));
     EXPECT_TRUE(Contient(premiere, langue == "french" ? "Par : 4P par NS" : "Par : 4S by SN"));
-    ContientLaGrille(premiere, FaitResultatsDonne(competition, 1, langue).Cellules);
+    AUneTable(premiere, "resultats", FaitResultatsDonne(competition, 1, langue).Cellules);
     EXPECT_FALSE(Contient(premiere, "rel=\"prev\""));
     EXPECT_TRUE(Contient(premiere, "<a href=\"donne-2.html\" rel=\"next\""));
     EXPECT_TRUE(Contient(derniere, "<a href=\"donne-11.html\" rel=\"prev\""));
@@ -193,11 +245,27 @@ TEST_P(PagesDuSite, PairPagesHaveTheRouteSheetOfTheWindow)
         const FeuilleDeRoute feuille = FaitFeuilleDeRoute(competition, p, lignes, qualites, langue);
         const std::string page = Page("paire-" + std::to_string(p) + ".html");
         EXPECT_TRUE(Contient(page, "<h1>" + EchappeHtml(feuille.Titre) + "</h1>"));
-        Grille cellules(feuille.Donnes.begin(), feuille.Donnes.end());
-        for (std::size_t r = 1; r < cellules.size(); ++r)
-            cellules[r].erase(cellules[r].begin()); // the deal is a link and a picture
-        ContientLaGrille(page, cellules);
-        ContientLaGrille(page, feuille.Resume);
+        // The deal is a link, then its vulnerability in words where the window has a picture.
+        Grille donnes = feuille.Donnes;
+        for (std::size_t r = 1; r < donnes.size(); ++r) {
+            const route& ligne = feuille.Lignes[r];
+            const auto cote = [&](bool vulnerable) {
+                return (vulnerable ? LegendesSite::Vulnerable : LegendesSite::NonVulnerable)
+                    .Texte(langue);
+            };
+            donnes[r][0] = std::to_string(ligne.Donne) + " "
+                + cote(ligne.CodeVulnerabilite / 10 != 0) + "-"
+                + cote(ligne.CodeVulnerabilite % 10 != 0);
+        }
+        AUneTable(page, "route", donnes);
+        // The summary reads down the page: one row per figure.
+        const Grille& resume = feuille.Resume;
+        ASSERT_FALSE(resume.empty());
+        Grille parFigure(resume[0].size(), std::vector<std::string>(resume.size()));
+        for (std::size_t r = 0; r < resume.size(); ++r)
+            for (std::size_t c = 0; c < resume[r].size(); ++c)
+                parFigure[c][r] = resume[r][c];
+        AUneTable(page, "resume", parFigure);
     }
 }
 
@@ -207,9 +275,12 @@ TEST_P(PagesDuSite, QualityPageHasTheSixGridsOfTheWindow)
     const auto grilles
         = GrillesQualite(competition.Tournoi, FaitQualiteDuJeu(competition, langue), langue);
     ASSERT_EQ(grilles.size(), 6u);
-    for (const GrilleQualite& grille : grilles) {
-        EXPECT_TRUE(Contient(page, "<h2>" + EchappeHtml(grille.Titre) + "</h2>"));
-        ContientLaGrille(page, grille.Cellules);
+    const std::vector<Grille> tables = Tables(page, "qualite");
+    ASSERT_EQ(tables.size(), grilles.size());
+    for (std::size_t g = 0; g < grilles.size(); ++g) {
+        SCOPED_TRACE(grilles[g].Titre);
+        EXPECT_TRUE(Contient(page, "<h2>" + EchappeHtml(grilles[g].Titre) + "</h2>"));
+        EstLaGrille(tables[g], grilles[g].Cellules);
     }
 }
 

@@ -23,7 +23,7 @@ TEST(DifferentielDDS, RandomFullDealsHaveTheReferenceTricksAndLeads)
 {
     SetMaxThreads(1);
     std::mt19937 g = Generateur("full deals", GraineParDefaut);
-    const unsigned long n = Environnement("PLIO_DIFF_DONNES", 10);
+    const unsigned long n = TailleEchantillon("PLIO_DIFF_DONNES", 10);
     SolveurDoubleMort solveur;
     for (unsigned long k = 0; k < n; ++k) {
         board b;
@@ -95,7 +95,7 @@ TEST(DifferentielDDS, RandomMidPlayPositionsHaveTheReferenceCardValues)
 {
     SetMaxThreads(1);
     std::mt19937 g = Generateur("mid-play positions", GraineParDefaut);
-    const unsigned long n = Environnement("PLIO_DIFF_POSITIONS", 3000);
+    const unsigned long n = TailleEchantillon("PLIO_DIFF_POSITIONS", 3000);
     SolveurDoubleMort solveur;
     for (unsigned long k = 0; k < n; ++k) {
         const int plis = 4 + static_cast<int>(g() % 8);

@@ -1,11 +1,11 @@
 // Every reference result of the reference solver must be found again exactly.
 #include "OracleFichiers.h"
+#include "TirageReproductible.h"
 #include "solver/ServicesSolveur.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace plio {
 namespace {
@@ -18,8 +18,8 @@ constexpr int NombreDonnesOracle = 150;
 // PLIO_ORACLE_DONNES=N checks the first N only, as the sanitizer run does.
 int NombreDonnesVerifiees()
 {
-    const char* valeur = std::getenv("PLIO_ORACLE_DONNES");
-    return valeur ? static_cast<int>(std::strtol(valeur, nullptr, 10)) : NombreDonnesOracle;
+    return static_cast<int>(std::min<unsigned long>(
+        TailleEchantillon("PLIO_ORACLE_DONNES", NombreDonnesOracle), NombreDonnesOracle));
 }
 
 const std::vector<DonneOracle>& DonnesOracle()

@@ -138,7 +138,7 @@ TEST(TextePlis, TricksFollowedByASpace)
     EXPECT_EQ(TextePlis(b, 0, 5), "");
 }
 
-TEST(FaitResultatsDonne, PairsTournamentRowsWithWholePercentages)
+TEST(FaitResultatsDonne, PairsTournamentRowsRoundHalvesToEvenAndTakeTheirColours)
 {
     Competition c = test::Tournoi(3, 1);
     AjouteLigne(c, 1, { 1, 4, "4P", "N", "=", "RC", 420, 0, "100,00", "0,00" });

@@ -45,7 +45,7 @@ TEST(TexteParDonne, BySideInBothLanguages)
     }
 }
 
-TEST(FaitResultatsDonne, PairsTournamentRowsWithWholePercentages)
+TEST(FaitResultatsDonne, PairsTournamentRowsWithPaddedNamesAndWholePercentages)
 {
     Competition c = test::Tournoi(2, 1);
     AjouteLigne(c, 1, { 1, 3, "4P", "N", "=", "RC", 420, 0, "56,25", "43,75" });

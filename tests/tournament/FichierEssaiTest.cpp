@@ -1,4 +1,5 @@
 #include "CompetitionEssai.h"
+#include "Fabrique.h"
 #include "Fixtures.h"
 #include "model/Score.h"
 #include "pbn/EcritureDialecte.h"
@@ -67,12 +68,11 @@ TEST(FichierEssai, TeamMatchRanksOnTheIMPsOfTheFile)
         for (ResultsSheet& f : b.Feuilles)
             f.PourcentNS = std::to_string(b.ResultatIMP);
     }
-    const std::filesystem::path chemin
-        = std::filesystem::path(::testing::TempDir()) / "Match_Essai.pbn";
+    const test::DossierTemporaire dossier;
+    const std::filesystem::path chemin = dossier / "Match_Essai.pbn";
     std::ofstream(chemin, std::ios::binary) << TexteFichierPBN(c, "french");
 
     LectureFichier lecture = LitFichierPBN(chemin, "french");
-    std::filesystem::remove(chemin);
     ASSERT_TRUE(lecture.resultat.reussi()) << lecture.resultat.message;
     const Competition& lue = lecture.competition;
     ASSERT_EQ(lue.EtatFichier, TEtatFichier::DonnesFeuillesAnalysees);

@@ -289,6 +289,7 @@ TForm11::TForm11(Contexte& c)
         if (fini == Calcul::Estimation) FinEstimation();
     });
 
+    resoutPosition = [](SolveurDoubleMort& s, const ParametresSolveur& p) { s.ResoutPosition(p); };
     lecteurSons = new LecteurSons(this);
     lecteurSons->echec = [this] { CoupeSon(); };
     joueSon = [this](const std::string& chemin) { return lecteurSons->Joue(VersQt(chemin)); };
@@ -826,7 +827,7 @@ void TForm11::ResoutSiNecessaire()
     travailEchoue = false;
     travail = std::thread([this, p] {
         try {
-            solveur->ResoutPosition(p);
+            resoutPosition(*solveur, p);
         } catch (const std::exception&) {
             travailEchoue = true;
         }

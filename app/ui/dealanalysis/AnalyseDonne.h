@@ -88,6 +88,10 @@ public:
     std::string SignalTapis; // the last picture of the table's signal
     // Plays a sound file, false when it cannot; the tests put theirs.
     std::function<bool(const std::string& chemin)> joueSon;
+    // Solves a position of the play, off the interface thread; the tests put theirs, to hold a
+    // solve while they act.
+    std::function<void(SolveurDoubleMort& solveur, const ParametresSolveur& position)>
+        resoutPosition;
 
     std::array<QToolButton*, 36> BoutonsContrat {}; // by contract code
     std::array<QToolButton*, 5> BoutonsDeclarant {}; // by seat
