@@ -38,15 +38,19 @@ struct NomTitre {
 
 NomTitre Decompose(std::string_view nomStocke, std::string_view langue)
 {
-    const bool femme = nomStocke.starts_with("F$");
-    // Names that came from elsewhere than the names window carry no marker: keep them whole.
-    const bool marque = femme || nomStocke.starts_with("H$");
-    const std::string_view nom = marque ? nomStocke.substr(2) : nomStocke;
-    if (femme) return { langue == "french" ? "Mme" : "Mrs", nom };
+    const std::string_view nom = NomSansMarque(nomStocke);
+    if (nomStocke.starts_with("F$")) return { langue == "french" ? "Mme" : "Mrs", nom };
     return { "Mr", nom };
 }
 
 } // namespace
+
+std::string_view NomSansMarque(std::string_view nomStocke)
+{
+    // Names that came from elsewhere than the names window carry no marker: kept whole.
+    const bool marque = nomStocke.starts_with("F$") || nomStocke.starts_with("H$");
+    return marque ? nomStocke.substr(2) : nomStocke;
+}
 
 std::string NomAffiche(std::string_view nomStocke, std::string_view langue)
 {

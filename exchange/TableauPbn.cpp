@@ -1,0 +1,37 @@
+#include "exchange/TableauPbn.h"
+
+#include "model/Blancs.h"
+
+#include <cctype>
+
+namespace plio {
+
+int TableauPbn::Colonne(std::string_view nom) const
+{
+    for (std::size_t c = 0; c < colonnes.size(); ++c)
+        if (colonnes[c] == nom) return static_cast<int>(c);
+    return -1;
+}
+
+TableauPbn LitTableau(const TagLu& tag)
+{
+    TableauPbn tableau;
+    std::string_view entete = tag.valeur;
+    while (!entete.empty()) {
+        const std::size_t fin = std::min(entete.find(';'), entete.size());
+        std::string_view colonne = entete.substr(0, fin);
+        colonne = SansBlancsAutour(colonne.substr(0, std::min(colonne.find('\\'), colonne.size())));
+        std::string nom(colonne);
+        for (char& c : nom)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        tableau.colonnes.push_back(std::move(nom));
+        entete.remove_prefix(std::min(fin + 1, entete.size()));
+    }
+    for (std::size_t i = 0; i < tag.section.size(); ++i) {
+        tableau.rangees.push_back(ChampsDeLigne(tag.section[i]));
+        tableau.lignes.push_back(tag.lignesSection[i]);
+    }
+    return tableau;
+}
+
+} // namespace plio
