@@ -218,8 +218,8 @@ private:
             paire.Joueur1 = noms.joueur1;
             paire.Joueur2 = noms.joueur2;
         }
-        for (Tpaires& paire : t.Paires)
-            paire.DonnesJouees.assign(static_cast<std::size_t>(t.NombreDonnes) + 1, 0);
+        for (std::size_t q = 1; q < t.Paires.size(); ++q)
+            t.Paires[q].DonnesJouees.assign(static_cast<std::size_t>(t.NombreDonnes) + 1, 0);
         for (board& donne : c.Donnes)
             for (std::size_t i = 1; i < donne.Feuilles.size(); ++i) {
                 ResultsSheet& f = donne.Feuilles[i];
