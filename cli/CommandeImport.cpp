@@ -27,8 +27,9 @@ struct ArgumentsImport {
 int Importe(const ArgumentsImport& a)
 {
     plio::ImportFichier fichier = plio::ImporteFichier(a.source, "anglais");
-    if (const auto refus = RaisonDuRefus(fichier.issue, a.source)) {
+    if (const auto refus = RaisonDuRefus(fichier, a.source)) {
         std::cerr << *refus << "\n";
+        AfficheRemarques(std::cerr, fichier.import.bilan);
         return SourceRefusee;
     }
     std::error_code erreur;

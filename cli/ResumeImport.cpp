@@ -50,9 +50,10 @@ std::string DeuxDecimales(double x)
 
 } // namespace
 
-std::optional<std::string> RaisonDuRefus(plio::IssueImport issue, const std::string& source)
+std::optional<std::string> RaisonDuRefus(
+    const plio::ImportFichier& fichier, const std::string& source)
 {
-    switch (issue) {
+    switch (fichier.issue) {
     case plio::IssueImport::Importe:
         return std::nullopt;
     case plio::IssueImport::Illisible:
@@ -62,7 +63,20 @@ std::optional<std::string> RaisonDuRefus(plio::IssueImport issue, const std::str
     case plio::IssueImport::SansResultats:
         break;
     }
+    if (const int illisibles = fichier.import.bilan.illisibles; illisibles > 0)
+        return source + " holds no table's result that can be read (" + std::to_string(illisibles)
+            + " rows skipped): nothing to import";
     return source + " holds no table's result (a hand record?): nothing to import";
+}
+
+void AfficheRemarques(std::ostream& sortie, const plio::BilanImport& bilan)
+{
+    for (const plio::Remarque& r : bilan.remarques) {
+        sortie << NomDeRemarque(r.genre) << ": ";
+        if (!r.etui.empty()) sortie << "board " << r.etui << ", ";
+        if (r.ligne != 0) sortie << "line " << r.ligne << ": ";
+        sortie << r.texte << "\n";
+    }
 }
 
 void AfficheResume(std::ostream& sortie, const plio::ImportResultats& import,
@@ -92,12 +106,7 @@ void AfficheResume(std::ostream& sortie, const plio::ImportResultats& import,
             sortie << "  pair " << t.paire << ": published " << DeuxDecimales(t.publie) << ", here "
                    << (t.calcule ? DeuxDecimales(*t.calcule) : "-") << "\n";
     }
-    for (const plio::Remarque& r : b.remarques) {
-        sortie << NomDeRemarque(r.genre) << ": ";
-        if (!r.etui.empty()) sortie << "board " << r.etui << ", ";
-        if (r.ligne != 0) sortie << "line " << r.ligne << ": ";
-        sortie << r.texte << "\n";
-    }
+    AfficheRemarques(sortie, b);
 }
 
 nlohmann::ordered_json ResumeEnJson(

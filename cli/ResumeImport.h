@@ -9,9 +9,13 @@
 #include <ostream>
 #include <string>
 
-// Why a file gives nothing to import (unreadable, the program's own, a hand record); nothing when
-// it was imported.
-std::optional<std::string> RaisonDuRefus(plio::IssueImport issue, const std::string& source);
+// Why a file gives nothing to import (unreadable, the program's own, a hand record, rows that
+// cannot be read); nothing when it was imported.
+std::optional<std::string> RaisonDuRefus(
+    const plio::ImportFichier& fichier, const std::string& source);
+
+// Every remark of the report, one a line.
+void AfficheRemarques(std::ostream& sortie, const plio::BilanImport& bilan);
 
 void AfficheResume(std::ostream& sortie, const plio::ImportResultats& import,
     const std::string& source, const std::string& fichier);

@@ -23,6 +23,10 @@ inline constexpr Legende TexteLignesEcartees {
     " lignes ne donnent pas de résultat (absences, lignes illisibles).",
     " rows give no result (sit-outs, unreadable rows)."
 };
+inline constexpr Legende TexteSansLesMains {
+    "Les mains n'y sont pas toutes : la compétition ne pourra pas être analysée.",
+    "Some boards lack their hands: the competition cannot be analysed."
+};
 inline constexpr Legende TexteProposeImport {
     "L'importer pour l'analyser ? La compétition sera écrite dans ",
     "Import it to analyse it? The competition will be written into "
