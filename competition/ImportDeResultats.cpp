@@ -19,6 +19,7 @@ std::string CeQuiAEteTrouve(const ImportResultats& import, std::string_view lang
     if (const int ecartees = b.absences + b.illisibles; ecartees > 0)
         texte += "\r" + std::to_string(ecartees) + TexteLignesEcartees.Texte(langue);
     if (!match && b.bareme == Bareme::IMP) texte += "\r" + TexteClasseAuxPoints.Texte(langue);
+    if (!match && b.tables == 1) texte += "\r" + TexteUneTable.Texte(langue);
     if (!DonnesCompletes(import.competition.EtatFichier))
         texte += "\r" + TexteSansLesMains.Texte(langue);
     return texte;

@@ -23,6 +23,10 @@ inline constexpr Legende TexteLignesEcartees {
     " lignes ne donnent pas de résultat (absences, lignes illisibles).",
     " rows give no result (sit-outs, unreadable rows)."
 };
+inline constexpr Legende TexteUneTable {
+    "Chaque donne n'y a le résultat que d'une table : toutes les lignes auront 50 %.",
+    "Every board holds one table's result only: every line scores 50 %."
+};
 inline constexpr Legende TexteSansLesMains {
     "Les mains n'y sont pas toutes : la compétition ne pourra pas être analysée.",
     "Some boards lack their hands: the competition cannot be analysed."

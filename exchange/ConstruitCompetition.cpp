@@ -246,7 +246,6 @@ private:
         BilanImport& b = import_.bilan;
         b.bareme = s_.bareme;
         b.donnes = c.Tournoi.NombreDonnes;
-        b.tables = c.Tournoi.NombreTables;
         b.paires = static_cast<int>(numeros.noms.size());
         b.scoresDifferents = scoresDifferents_;
         b.entamesInconnues = entamesInconnues_;
@@ -256,6 +255,8 @@ private:
             b.lignes += donne.NombreFeuilles;
             feuillesMax = std::max(feuillesMax, donne.NombreFeuilles);
         }
+        // The tables that played, whatever room the pair list needs (a pair sitting out).
+        b.tables = feuillesMax;
         for (const Rangee& r : s_.rangees) {
             if (r.partie.feuille != 0 && r.genre == GenreRangee::Passee) ++b.passees;
             if (r.partie.feuille != 0 && r.genre == GenreRangee::Ajustee) {

@@ -80,7 +80,7 @@ struct TotalPublie {
 struct BilanImport {
     Bareme bareme = Bareme::NonDit;
     int donnes = 0;
-    int tables = 0;
+    int tables = 0; // the most lines a board has
     int paires = 0;
     int lignes = 0; // sheet lines made (played, passed out, adjusted)
     int passees = 0;

@@ -41,8 +41,8 @@ bool MatchParSalles(const SessionLue& s)
     return equipes.size() == 1;
 }
 
-// Two sides only, meeting at most twice a board with their seats swapped, in a file scored in
-// IMPs or calling itself a teams competition.
+// Two sides only, meeting at most twice a board with their seats swapped (and twice at least
+// once), in a file scored in IMPs or calling itself a teams competition.
 bool MatchDeDeuxEquipes(const SessionLue& s)
 {
     if (!s.equipes && s.bareme != Bareme::IMP) return false;
@@ -55,11 +55,13 @@ bool MatchDeDeuxEquipes(const SessionLue& s)
         parDonne[r.donne].push_back(&r);
     }
     if (cles.size() != 2) return false;
-    return std::ranges::all_of(parDonne, [](const auto& donne) {
-        const auto& rangees = donne.second;
-        return rangees.size() == 1
-            || (rangees.size() == 2 && rangees[0]->cleNS != rangees[1]->cleNS);
-    });
+    const auto deuxSalles = [](const auto& donne) { return donne.second.size() == 2; };
+    return std::ranges::any_of(parDonne, deuxSalles)
+        && std::ranges::all_of(parDonne, [&](const auto& donne) {
+               const auto& rangees = donne.second;
+               return rangees.size() == 1
+                   || (deuxSalles(donne) && rangees[0]->cleNS != rangees[1]->cleNS);
+           });
 }
 
 // The names of a pair: those of the published totals, else of the first row that names it.

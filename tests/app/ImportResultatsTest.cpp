@@ -87,7 +87,7 @@ TEST_F(ImportResultatsTest, DecliningTheImportWritesNothing)
 
     EXPECT_EQ(dialogues.messages,
         (std::vector<std::string> {
-            "This file holds the results of another scoring program: 3 boards, 4 tables, 7 "
+            "This file holds the results of another scoring program: 3 boards, 3 tables, 7 "
             "pairs.\r2 rows give no result (sit-outs, unreadable rows).\rThis file was scored in "
             "IMPs by the program that wrote it: it is ranked here by matchpoints "
             "(percentages).\rImport it to analyse it? The competition will be written into "

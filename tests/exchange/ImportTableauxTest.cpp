@@ -130,7 +130,8 @@ TEST(ImportTableaux, SitOutsAndBoardsWithFewerLines)
 {
     const ImportResultats import = Importe("absences.pbn");
     const Competition& c = import.competition;
-    EXPECT_EQ(c.Tournoi.NombreTables, 4); // seven pairs need four tables
+    EXPECT_EQ(import.bilan.tables, 3);
+    EXPECT_EQ(c.Tournoi.NombreTables, 4); // the pair list of seven pairs needs four tables
     EXPECT_EQ(import.bilan.paires, 7);
     AttendFeuilles(c.Donnes[1],
         { { 1, 4, "3NT", "S", "=", 600, 0, "100,00", "0,00", "7S" },
