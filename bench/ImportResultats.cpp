@@ -4,6 +4,7 @@
 // Usage: import_resultats [ROUNDS]
 #include "exchange/ImportResultats.h"
 #include "Fabrique.h"
+#include "Mesures.h"
 #include "exchange/ExportResultats.h"
 #include "model/Dialogues.h"
 #include "model/Score.h"
@@ -12,7 +13,6 @@
 #include "tournament/Classement.h"
 #include "tournament/Qualite.h"
 
-#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -25,15 +25,7 @@ using namespace plio;
 constexpr int NombreDeTables = 18;
 constexpr int NombreDeDonnes = 66;
 
-template <typename F> double Millisecondes(int tours, F&& f)
-{
-    const auto debut = std::chrono::steady_clock::now();
-    for (int k = 0; k < tours; ++k)
-        f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
-               .count()
-        / tours;
-}
+using mesures::Millisecondes;
 
 // A session with a result of its own at every table: a contract from one to seven, any
 // declarer, any number of tricks, scored and matchpointed by the program.

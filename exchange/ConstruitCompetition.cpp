@@ -16,12 +16,6 @@ namespace plio::importation {
 
 namespace {
 
-bool DonneUneLigne(const Rangee& r)
-{
-    return r.genre == GenreRangee::Jouee || r.genre == GenreRangee::Passee
-        || r.genre == GenreRangee::Ajustee;
-}
-
 // "table 2, pairs 4 and 7: ": which row a remark is about.
 std::string QuelleRangee(const Rangee& r)
 {
@@ -67,7 +61,7 @@ public:
     }
 
 private:
-    void Remarque(GenreRemarque genre, const Rangee& r, std::string texte)
+    void Signale(GenreRemarque genre, const Rangee& r, std::string texte)
     {
         remarques_.push_back({ genre, r.partie.ligne, r.partie.etui, std::move(texte) });
     }
@@ -96,7 +90,7 @@ private:
             donne.NombreFeuilles = static_cast<int>(donne.Feuilles.size()) - 1;
             if (donne.NombreFeuilles == 0) {
                 ++donnesSansResultat_;
-                Remarque(GenreRemarque::DonneSansResultat, *rangees.front(),
+                Signale(GenreRemarque::DonneSansResultat, *rangees.front(),
                     "no line on this board: left out");
                 continue;
             }
@@ -148,7 +142,7 @@ private:
         const int notre = f.ScoreNS != 0 ? f.ScoreNS : -f.ScoreEO;
         if (r.genre != GenreRangee::Ajustee && p.scoreFichierNS && *p.scoreFichierNS != notre) {
             ++scoresDifferents_;
-            Remarque(GenreRemarque::ScoreDifferent, r,
+            Signale(GenreRemarque::ScoreDifferent, r,
                 QuelleRangee(r) + "the file scores " + TexteScoreNS(*p.scoreFichierNS)
                     + ", the result gives " + TexteScoreNS(notre));
         }
@@ -172,7 +166,7 @@ private:
         const auto rang = static_cast<std::size_t>(ValeurRang(entame[0]));
         if (donne.Cartes[static_cast<std::size_t>(entameur)][couleur][rang]) return entame;
         ++entamesInconnues_;
-        Remarque(GenreRemarque::EntameRefusee, r,
+        Signale(GenreRemarque::EntameRefusee, r,
             QuelleRangee(r) + "lead " + entame + " not in the opening leader's hand: left unknown");
         return "-";
     }
@@ -263,22 +257,22 @@ private:
                 ++b.ajustees;
                 const auto& f = c.Donnes[static_cast<std::size_t>(r.partie.donne)]
                                     .Feuilles[static_cast<std::size_t>(r.partie.feuille)];
-                Remarque(GenreRemarque::Ajustee, r,
+                Signale(GenreRemarque::Ajustee, r,
                     QuelleRangee(r) + r.raison + ": " + f.PourcentNS + " % / " + f.PourcentEO
                         + " %");
             }
             if (r.genre == GenreRangee::Absence) {
                 ++b.absences;
-                Remarque(GenreRemarque::Absence, r, r.raison);
+                Signale(GenreRemarque::Absence, r, r.raison);
             }
             if (r.genre == GenreRangee::Illisible) {
                 ++b.illisibles;
-                Remarque(GenreRemarque::Illisible, r, QuelleRangee(r) + "row skipped: " + r.raison);
+                Signale(GenreRemarque::Illisible, r, QuelleRangee(r) + "row skipped: " + r.raison);
             }
         }
         for (std::size_t k = 1; k < c.Donnes.size(); ++k)
             if (c.Donnes[k].NombreFeuilles < feuillesMax)
-                Remarque(GenreRemarque::MoinsDeLignes, *premieresLignes_[k - 1],
+                Signale(GenreRemarque::MoinsDeLignes, *premieresLignes_[k - 1],
                     std::to_string(c.Donnes[k].NombreFeuilles) + " lines where other boards have "
                         + std::to_string(feuillesMax));
 
@@ -295,7 +289,7 @@ private:
         for (std::string& note : notes_)
             b.remarques.push_back({ GenreRemarque::Note, 0, {}, std::move(note) });
         std::stable_sort(remarques_.begin(), remarques_.end(),
-            [](const plio::Remarque& a, const plio::Remarque& r) { return a.ligne < r.ligne; });
+            [](const Remarque& a, const Remarque& r) { return a.ligne < r.ligne; });
         b.remarques.insert(b.remarques.end(), remarques_.begin(), remarques_.end());
 
         if (match_) return;
@@ -315,7 +309,7 @@ private:
     SessionLue s_;
     ImportResultats import_;
     bool match_ = false;
-    std::vector<plio::Remarque> remarques_;
+    std::vector<Remarque> remarques_;
     std::vector<std::string> notes_;
     std::vector<const Rangee*> premieresLignes_; // the first row of each deal kept
     int scoresDifferents_ = 0;

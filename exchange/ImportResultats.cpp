@@ -104,7 +104,8 @@ private:
                 return c < 0 ? std::string {} : rangee[static_cast<std::size_t>(c)];
             };
             TotalLu& total = totaux_[CleDeNumero(champ("SECTION"), champ("PAIRID"))];
-            if (!champ("NAMES").empty()) total.noms = SepareNoms(champ("NAMES"));
+            if (const std::string noms = champ("NAMES"); !noms.empty() && noms != "-")
+                total.noms = SepareNoms(noms);
             total.pourcent = LitNombre(champ("TOTALPERCENTAGE"));
         }
     }

@@ -148,6 +148,9 @@ NumerotationPaires Paires(const SessionLue& s, std::vector<std::string>& notes)
     std::map<std::string, int> ids;
     for (const Rangee& r : s.rangees)
         for (const auto& [cle, id] : { std::pair { r.cleNS, r.idNS }, { r.cleEO, r.idEO } }) {
+            // A pair that never gives a line (named only by unreadable rows) is none of the
+            // session's.
+            if (!DonneUneLigne(r)) continue;
             if (cle.empty() || std::ranges::find(ordre, cle) != ordre.end()) continue;
             ordre.push_back(cle);
             if (id != 0) ids[cle] = id;

@@ -33,6 +33,13 @@ struct Rangee {
     std::size_t donne = 0; // the deal it belongs to, in the order deals were met (from 0)
 };
 
+// Played, passed out or adjusted: a row that makes a line of its board's sheet.
+inline bool DonneUneLigne(const Rangee& r)
+{
+    return r.genre == GenreRangee::Jouee || r.genre == GenreRangee::Passee
+        || r.genre == GenreRangee::Ajustee;
+}
+
 // The key of a pair known by its number in the file (in its section).
 std::string CleDeNumero(std::string_view section, std::string_view numero);
 // The key of a pair known by its two players, whatever their seats.

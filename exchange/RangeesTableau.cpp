@@ -56,7 +56,7 @@ void LitPaire(const LecteurDeRangee& champ, const std::string& section, const ch
 {
     const std::string numero = champ(colonneNumero);
     noms = SepareNoms(Vide(champ(colonneNoms)) ? std::string {} : champ(colonneNoms));
-    if (!Vide(numero)) {
+    if (!Vide(numero) && !EstAbsence(numero)) {
         cle = CleDeNumero(section, numero);
         const auto n = LitEntier(numero);
         id = n && *n >= 1 && *n <= 999 ? *n : 0;

@@ -159,6 +159,23 @@ TEST(ImportTableaux, SitOutsAndBoardsWithFewerLines)
     EXPECT_EQ(import.parties[3].donne, 1);
 }
 
+// A pair number "Bye" is nobody: the pair facing it sits out, and no pair is made of it.
+TEST(ImportTableaux, AByeInPlaceOfAPairIsNoPair)
+{
+    const ImportResultats import = ImporteResultats(
+        { "[Board \"1\"]",
+            "[Deal \"N:T8.97653.A8.KT64 AK4.AKT84.J42.A9 Q953.J.KQ76.QJ73 J762.Q2.T953.852\"]",
+            "[ScoreTable \"PairId_NS\\1R;PairId_EW\\1R;Contract\\2L;Declarer\\1R;Result\\1R\"]",
+            "1 2 1NT E 7", "Bye 3 - - -" },
+        "Bye");
+    EXPECT_EQ(import.bilan.paires, 2);
+    EXPECT_EQ(import.bilan.absences, 1);
+    // The one line of the board is told as such too.
+    ASSERT_EQ(Genres(import.bilan),
+        (std::vector<GenreRemarque> { GenreRemarque::Note, GenreRemarque::Absence }));
+    EXPECT_EQ(import.bilan.remarques[1].texte, "East-West pair 3 sits out");
+}
+
 // Two sections number their pairs 1 and 2: the second section's go by hundreds.
 TEST(ImportTableaux, SectionsSharingPairNumbers)
 {
@@ -185,8 +202,8 @@ TEST(ImportTableaux, ResultsThatCannotBeRead)
     for (const Remarque& r : fichier.import.bilan.remarques)
         if (r.genre == GenreRemarque::Illisible) textes.push_back(r.texte);
     EXPECT_EQ(textes,
-        (std::vector<std::string> { "pairs 1 and 4: row skipped: unreadable contract \"5Q\"",
-            "pairs 2 and 5: row skipped: no result (\"x\")",
+        (std::vector<std::string> { "row skipped: unreadable contract \"5Q\"",
+            "row skipped: no result (\"x\")",
             "row skipped: 6 fields where the table has 7 columns" }));
 }
 
