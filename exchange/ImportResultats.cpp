@@ -115,7 +115,7 @@ private:
     std::size_t DonneDeLaPartie(const PartieLue& partie)
     {
         const auto numero = LitEntier(partie.Valeur("BOARD"));
-        numeroPrecedent_ = numero ? *numero : numeroPrecedent_ + 1;
+        numeroPrecedent_ = numero && *numero > 0 ? *numero : numeroPrecedent_ + 1;
         board donne;
         donne.NumeroEtui = numeroPrecedent_;
         const auto donneur = DonneurDeValeur(partie.Valeur("DEALER"));

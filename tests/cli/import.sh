@@ -40,6 +40,10 @@ constate "import --json gives the counts" grep -q '"adjusted": 2,' "$sortie"
 constate "import --json gives the state" grep -q '"state": "DF"' "$sortie"
 constate "import --json gives the published totals" grep -q '"published": 66.67' "$sortie"
 
+"$cli" check "$club" >"$sortie" 2>&1
+constate "check tells the results of another program" grep -qx \
+    "Results of another program: 2 boards, 4 tables, 8 pairs, 8 lines (import makes them a competition)" "$sortie"
+
 # Never over an existing file, not even the source; nothing written where nothing can be.
 avant=$(empreinte "$travail/club")
 "$cli" import "$club" "$club" >"$sortie" 2>&1
