@@ -23,10 +23,9 @@ namespace {
 using namespace importation;
 
 // "IMP;Butler-2;Mean", "MatchPoints", "MP": what a scoring tag says.
-Bareme BaremeDuTexte(std::string texte)
+Bareme BaremeDuTexte(std::string_view scoring)
 {
-    for (char& c : texte)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string texte = Majuscules(scoring);
     if (texte.find("IMP") != std::string::npos || texte.find("BUTLER") != std::string::npos)
         return Bareme::IMP;
     if (texte.find("MP") != std::string::npos || texte.find("MATCHPOINT") != std::string::npos

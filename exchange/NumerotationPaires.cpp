@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <set>
 
 namespace plio::importation {
@@ -12,14 +11,6 @@ namespace plio::importation {
 namespace {
 
 constexpr int NumeroMaximal = 999;
-
-std::string Majuscules(std::string_view texte)
-{
-    std::string m(texte);
-    for (char& c : m)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return m;
-}
 
 bool NommeLesDeuxCamps(const Rangee& r)
 {

@@ -10,14 +10,6 @@ namespace plio {
 
 namespace {
 
-std::string Majuscules(std::string_view texte)
-{
-    std::string m(texte);
-    for (char& c : m)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return m;
-}
-
 // In a quoted text only \" and \\ are escapes: a backslash before anything else is itself (the
 // column widths of a table's header, "Table\1R").
 bool Echappe(std::string_view ligne, std::size_t i)
@@ -161,6 +153,14 @@ std::string PartieLue::Valeur(std::string_view nom) const
     if (!tag) return {};
     const std::string_view valeur = SansBlancsAutour(tag->valeur);
     return valeur == "?" ? std::string {} : std::string(valeur);
+}
+
+std::string Majuscules(std::string_view texte)
+{
+    std::string m(texte);
+    for (char& c : m)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return m;
 }
 
 std::vector<PartieLue> LitPartiesDuFichier(const std::vector<std::string>& lignes)

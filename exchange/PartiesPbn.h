@@ -29,6 +29,9 @@ struct PartieLue {
     std::string Valeur(std::string_view nom) const;
 };
 
+// A tag name or a value in upper case (letters of ASCII; other bytes as they are).
+std::string Majuscules(std::string_view texte);
+
 // The games of the file's lines, in file order.
 std::vector<PartieLue> LitPartiesDuFichier(const std::vector<std::string>& lignes);
 

@@ -2,8 +2,6 @@
 
 #include "model/Blancs.h"
 
-#include <cctype>
-
 namespace plio {
 
 int TableauPbn::Colonne(std::string_view nom) const
@@ -21,10 +19,7 @@ TableauPbn LitTableau(const TagLu& tag)
         const std::size_t fin = std::min(entete.find(';'), entete.size());
         std::string_view colonne = entete.substr(0, fin);
         colonne = SansBlancsAutour(colonne.substr(0, std::min(colonne.find('\\'), colonne.size())));
-        std::string nom(colonne);
-        for (char& c : nom)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        tableau.colonnes.push_back(std::move(nom));
+        tableau.colonnes.push_back(Majuscules(colonne));
         entete.remove_prefix(std::min(fin + 1, entete.size()));
     }
     for (std::size_t i = 0; i < tag.section.size(); ++i) {

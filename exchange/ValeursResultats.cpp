@@ -1,6 +1,7 @@
 #include "exchange/ValeursResultats.h"
 
 #include "dealanalysis/JeuPbn.h"
+#include "exchange/PartiesPbn.h"
 #include "model/Blancs.h"
 #include "model/LectureNombres.h"
 #include "pbn/Validateurs.h"
@@ -14,9 +15,8 @@ namespace {
 
 std::string MajusculesSansBlancs(std::string_view texte)
 {
-    std::string m;
-    for (const char c : texte)
-        if (!EstBlanc(c)) m += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string m = Majuscules(texte);
+    std::erase_if(m, EstBlanc);
     return m;
 }
 
