@@ -4,6 +4,8 @@
 
 #include <QDesktopServices>
 #include <QLocale>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 #include <cstdlib>
@@ -13,6 +15,22 @@
 #endif
 
 namespace plio {
+
+namespace {
+
+// Whether the desktop names an application for the file's type: without one, the document
+// opener starts and shows nothing at all. Where the desktop cannot be asked, the opener tries.
+bool ApplicationPourLeFichier(const QString& chemin)
+{
+    QProcess requete;
+    requete.start(QStringLiteral("xdg-mime"),
+        { QStringLiteral("query"), QStringLiteral("default"),
+            QMimeDatabase().mimeTypeForFile(chemin).name() });
+    if (!requete.waitForFinished(3000) || requete.exitStatus() != QProcess::NormalExit) return true;
+    return !requete.readAllStandardOutput().trimmed().isEmpty();
+}
+
+} // namespace
 
 std::string DossierDonneesUtilisateur()
 {
@@ -34,7 +52,9 @@ Programme Demarre(Contexte& contexte, QSize ecran, const std::string& dossierPro
     contexte.systemeFrancais = QLocale::system().language() == QLocale::French;
     contexte.siteMiseAJour = RacineSiteMiseAJour();
     contexte.ouvreDocument = [](const std::string& chemin) {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(chemin)));
+        const QString fichier = QString::fromStdString(chemin);
+        return ApplicationPourLeFichier(fichier)
+            && QDesktopServices::openUrl(QUrl::fromLocalFile(fichier));
     };
     InstalleDureeBulles();
     Programme programme;

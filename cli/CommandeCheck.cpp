@@ -55,8 +55,24 @@ std::string TexteDuChamp(const plio::ResultsSheet& f, int champ, bool match)
     }
 }
 
-// The first reason the deal's sheets are not valid: the field refused when the file was read,
-// else the first field the sheet rules refuse.
+plio::OrigineFeuille Origine(const plio::DiagnosticLecture& diagnostic, int b, int i)
+{
+    const auto deal = static_cast<std::size_t>(b);
+    const auto sheet = static_cast<std::size_t>(i);
+    if (deal < diagnostic.feuilles.size() && sheet < diagnostic.feuilles[deal].size())
+        return diagnostic.feuilles[deal][sheet];
+    return {};
+}
+
+json Champ(int i, int ligne, int champ, bool match, const std::string& texte)
+{
+    return { { "sheet", i }, { "line", ligne }, { "field", champ },
+        { "field_name", NomDuChamp(champ, match) }, { "text", texte } };
+}
+
+// The first reason the deal's sheets are not valid: a field refused when the file was read; the
+// deal not complete; a figure its lines do not give; else the first field the sheet rules
+// refuse.
 json RaisonFeuillesInvalides(
     const plio::Competition& c, const plio::DiagnosticLecture& diagnostic, int b)
 {
@@ -64,23 +80,28 @@ json RaisonFeuillesInvalides(
     const bool match = c.Tournoi.TypeCompetition == "MPQ";
     if (donne.NombreFeuilles < 1) return { { "text", "no result sheet" } };
     for (int i = 1; i <= donne.NombreFeuilles; ++i) {
-        plio::OrigineFeuille origine;
-        if (static_cast<std::size_t>(b) < diagnostic.feuilles.size()
-            && static_cast<std::size_t>(i)
-                < diagnostic.feuilles[static_cast<std::size_t>(b)].size())
-            origine = diagnostic.feuilles[static_cast<std::size_t>(b)][static_cast<std::size_t>(i)];
-        int champ = origine.champInvalide;
-        std::string texte = origine.texte;
-        if (champ == 0) {
-            const auto refuse = plio::ChampInvalide(donne, i, c.Tournoi.TypeCompetition);
-            if (!refuse) continue;
-            champ = *refuse;
-            texte = TexteDuChamp(donne.Feuilles[static_cast<std::size_t>(i)], champ, match);
-        }
-        return { { "sheet", i }, { "line", origine.ligne }, { "field", champ },
-            { "field_name", NomDuChamp(champ, match) }, { "text", texte } };
+        const plio::OrigineFeuille origine = Origine(diagnostic, b, i);
+        if (origine.champInvalide != 0)
+            return Champ(i, origine.ligne, origine.champInvalide, match, origine.texte);
     }
-    return { { "text", "sheets of an incomplete deal are not counted valid" } };
+    if (!donne.DonneValide)
+        return { { "text", "sheets of an incomplete deal are not counted valid" } };
+    if (static_cast<std::size_t>(b) < diagnostic.chiffres.size()) {
+        if (const auto& lu = diagnostic.chiffres[static_cast<std::size_t>(b)]) {
+            const int i = lu->position.feuille;
+            json raison
+                = Champ(i, Origine(diagnostic, b, i).ligne, lu->position.champ, match, lu->texte);
+            raison["because"] = "does not follow from the lines";
+            return raison;
+        }
+    }
+    for (int i = 1; i <= donne.NombreFeuilles; ++i) {
+        const auto refuse = plio::ChampInvalide(donne, i, c.Tournoi.TypeCompetition);
+        if (!refuse) continue;
+        return Champ(i, Origine(diagnostic, b, i).ligne, *refuse, match,
+            TexteDuChamp(donne.Feuilles[static_cast<std::size_t>(i)], *refuse, match));
+    }
+    return { { "text", "sheets not validated" } };
 }
 
 json Rapport(const plio::Competition& c, const plio::DiagnosticLecture& diagnostic)
@@ -105,8 +126,10 @@ std::string Raison(const json& r)
     if (!r.contains("sheet")) return r["text"].get<std::string>();
     std::string texte = "sheet " + std::to_string(r["sheet"].get<int>());
     if (r["line"].get<int>() > 0) texte += ", line " + std::to_string(r["line"].get<int>());
-    return texte + ", field " + std::to_string(r["field"].get<int>()) + " ("
+    texte += ", field " + std::to_string(r["field"].get<int>()) + " ("
         + r["field_name"].get<std::string>() + ") \"" + r["text"].get<std::string>() + "\"";
+    if (r.contains("because")) texte += " " + r["because"].get<std::string>();
+    return texte;
 }
 
 void AfficheTexte(const json& r)

@@ -6,7 +6,6 @@ namespace plio {
 
 namespace {
 
-constexpr int PlusGrandNombre = 5000;
 constexpr std::size_t LongueurMaxNomFichier = 255;
 
 std::string OuDefaut(const std::string& texte, const char* defaut)
@@ -47,7 +46,7 @@ std::string CheminLimite(const std::string& repertoire, const std::string& tronc
 
 } // namespace
 
-bool EstUnNombre(std::string_view texte)
+bool EstUnNombre(std::string_view texte, int maximum)
 {
     if (texte.empty() || texte.size() > 4 || texte.front() == '0') return false;
     int n = 0;
@@ -55,14 +54,14 @@ bool EstUnNombre(std::string_view texte)
         if (c < '0' || c > '9') return false;
         n = 10 * n + (c - '0');
     }
-    return n >= 1 && n <= PlusGrandNombre;
+    return n >= 1 && n <= maximum;
 }
 
 std::optional<RefusCreation> CreeCompetition(Competition& competition,
     const ParametresCreation& parametres, const std::string& repertoireFichiers)
 {
-    if (!EstUnNombre(parametres.donnes)) return RefusCreation::NombreDonnes;
-    if (!EstUnNombre(parametres.paires)) return RefusCreation::NombrePaires;
+    if (!EstUnNombre(parametres.donnes, PlusDeDonnes)) return RefusCreation::NombreDonnes;
+    if (!EstUnNombre(parametres.paires, PlusDeTables)) return RefusCreation::NombrePaires;
 
     Ttournoi& t = competition.Tournoi;
     t.NombreDonnes = std::atoi(parametres.donnes.c_str());
@@ -79,6 +78,8 @@ std::optional<RefusCreation> CreeCompetition(Competition& competition,
     for (int k = 1; k <= t.NombreDonnes; ++k) {
         board& donne = competition.Donnes[static_cast<std::size_t>(k)];
         donne.Indice = k;
+        // The boards are proposed numbered 1..N; the director can change any.
+        donne.NumeroEtui = k;
         donne.NombreFeuilles = t.NombreTables;
         donne.Feuilles.assign(static_cast<std::size_t>(t.NombreTables) + 1, ResultsSheet {});
     }

@@ -21,13 +21,13 @@ struct ParametresCreation {
 };
 
 enum class RefusCreation {
-    NombreDonnes, // the deals are not written as a number 1..5000
-    NombrePaires, // the pairs likewise
+    NombreDonnes, // the deals are not written as a number 1..PlusDeDonnes
+    NombrePaires, // the East-West pairs not as a number 1..PlusDeTables
 };
 
-// True exactly when the text is the plain decimal writing of a number 1..5000: no blank, sign
-// or leading zero.
-bool EstUnNombre(std::string_view texte);
+// True exactly when the text is the plain decimal writing of a number 1..maximum: no blank,
+// sign or leading zero.
+bool EstUnNombre(std::string_view texte, int maximum);
 
 // A team match is played at two tables, its two teams each sitting North-South at one of them:
 // the creation window puts this number of East-West pairs as soon as a match is chosen, since

@@ -33,8 +33,8 @@ void DemandeNombresDeTables(Competition& competition, Dialogues& dialogues, std:
         const std::string invite = InviteTables.Texte(langue) + std::to_string(donne) + "?";
         FixeTables(donnes[static_cast<std::size_t>(donne)],
             dialogues
-                .SaisieEntier(
-                    LegendesCommunes::NombreDeTables.Texte(langue), invite, t.NombreTables)
+                .SaisieEntier(LegendesCommunes::NombreDeTables.Texte(langue), invite,
+                    t.NombreTables, 0, PlusDeTables)
                 .value_or(t.NombreTables));
     };
     demande(1);

@@ -4,10 +4,13 @@
 #include "model/VariablesGlobales.h"
 #include "solver/ServicesSolveur.h"
 
+#include <algorithm>
 #include <array>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace plio {
@@ -65,41 +68,63 @@ ResultatEstimation EstimeContrat(const MainsDonne& donne, int declarant, int ato
 {
     ResultatEstimation resultat;
     if (taille < 1) return resultat;
+    taille = std::min(taille, PlusGrandEchantillon);
+    const auto annulee = [&] { return options.Annulation && *options.Annulation; };
     const int d1 = declarant % 2 == 0 ? 1 : 2;
     const int d2 = d1 + 2;
     // Every deal is drawn first, so that the sample does not depend on the threads.
     resultat.Echantillon.resize(static_cast<std::size_t>(taille) + 1);
-    for (int i = 1; i <= taille; ++i)
+    for (int i = 1; i <= taille; ++i) {
+        if (annulee()) {
+            resultat.Annulee = true;
+            return resultat;
+        }
         resultat.Echantillon[i].Mains = GenereDonneEchantillon(donne, d1, d2, g);
+    }
 
     std::atomic<int> prochaine { 1 };
     std::mutex verrou;
     std::condition_variable signal;
     std::vector<int> resolues; // in the order they end, for progress
-    const auto annulee = [&] { return options.Annulation && *options.Annulation; };
+    std::exception_ptr echec;
+    std::atomic<bool> arret { false };
     auto travail = [&] {
-        auto solveur = std::make_unique<SolveurDoubleMort>();
-        for (;;) {
-            if (annulee()) break;
-            const int i = prochaine++;
-            if (i > taille) break;
-            tDonneAlea& d = resultat.Echantillon[i];
-            d.Plis = PlisDeclarant(*solveur, d.Mains, declarant, atout);
-            {
-                std::lock_guard<std::mutex> garde(verrou);
-                resolues.push_back(i);
+        try {
+            auto solveur = std::make_unique<SolveurDoubleMort>();
+            for (;;) {
+                if (annulee() || arret) break;
+                const int i = prochaine++;
+                if (i > taille) break;
+                tDonneAlea& d = resultat.Echantillon[i];
+                d.Plis = PlisDeclarant(*solveur, d.Mains, declarant, atout);
+                {
+                    std::lock_guard<std::mutex> garde(verrou);
+                    resolues.push_back(i);
+                }
+                signal.notify_one();
             }
-            signal.notify_one();
+        } catch (...) {
+            std::lock_guard<std::mutex> garde(verrou);
+            if (!echec) echec = std::current_exception();
+            arret = true;
         }
+        signal.notify_one();
     };
     const int taches = std::max(1, std::min(options.Taches, taille));
     std::vector<std::thread> ouvriers;
-    for (int t = 0; t < taches; ++t)
-        ouvriers.emplace_back(travail);
+    for (int t = 0; t < taches; ++t) {
+        // A machine that gives fewer threads than asked gets the work done by those it gave.
+        try {
+            ouvriers.emplace_back(travail);
+        } catch (const std::system_error&) {
+            if (ouvriers.empty()) throw;
+            break;
+        }
+    }
     {
         std::unique_lock<std::mutex> garde(verrou);
         std::size_t annoncees = 0;
-        while (annoncees < static_cast<std::size_t>(taille) && !annulee()) {
+        while (annoncees < static_cast<std::size_t>(taille) && !annulee() && !arret) {
             signal.wait_for(garde, std::chrono::milliseconds(50));
             while (annoncees < resolues.size()) {
                 const int i = resolues[annoncees++];
@@ -114,14 +139,19 @@ ResultatEstimation EstimeContrat(const MainsDonne& donne, int declarant, int ato
     }
     for (auto& t : ouvriers)
         t.join();
+    if (echec) std::rethrow_exception(echec);
     resultat.Annulee = annulee() && resolues.size() < static_cast<std::size_t>(taille);
     return resultat;
 }
 
 std::string LigneEchantillon(const tDonneAlea& donne, std::string_view langue)
 {
+    // Each hand after its seat's letter, from South round the table whoever deals.
+    const std::string_view sieges = langue == "french" ? "SONE" : "SWNE";
     std::string ligne = "  ";
     for (int siege = 1; siege <= 4; ++siege) {
+        ligne += sieges[static_cast<std::size_t>(siege - 1)];
+        ligne += " ";
         for (int s = 1; s <= 4; ++s) {
             if (s > 1) ligne += ".";
             for (int r = 12; r >= 0; --r)

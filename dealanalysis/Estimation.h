@@ -23,11 +23,16 @@ struct tDonneAlea {
 // seats keep their cards.
 MainsDonne GenereDonneEchantillon(const MainsDonne& donne, int d1, int d2, std::mt19937& g);
 
+// The largest sample the estimation takes: more deals would change no figure it shows and
+// would only hold the machine longer.
+inline constexpr int PlusGrandEchantillon = 10000;
+
 struct OptionsEstimation {
     int Taches = 1; // worker threads, one solver each
     // Called from the calling thread as sample deals are solved: done, in all, last deal solved.
     std::function<void(int, int, const tDonneAlea&)> Progression;
-    const std::atomic<bool>* Annulation = nullptr; // set to stop between two solves
+    // set to stop between two deals drawn or two solves
+    const std::atomic<bool>* Annulation = nullptr;
 };
 
 struct ResultatEstimation {
@@ -35,13 +40,15 @@ struct ResultatEstimation {
     bool Annulee = false;
 };
 
-// `taille` sample deals (at least 1) for the declarer in strain `atout` (mod 5), the declarer's
-// left-hand opponent leading. The deals depend on the generator only, not on the threads.
+// `taille` sample deals (1..PlusGrandEchantillon) for the declarer in strain `atout` (mod 5),
+// the declarer's left-hand opponent leading. The deals depend on the generator only, not on the
+// threads. A failure on a worker thread (no memory left) stops every worker and is thrown again
+// from here.
 ResultatEstimation EstimeContrat(const MainsDonne& donne, int declarant, int atout, int taille,
     std::mt19937& g, const OptionsEstimation& options = {});
 
-// A line of the sample-deals list: every hand from South, suits clubs first, ranks from the ace
-// down, then the declarer's tricks.
+// A line of the sample-deals list: every hand from South after its seat's letter, suits clubs
+// first, ranks from the ace down, then the declarer's tricks.
 std::string LigneEchantillon(const tDonneAlea& donne, std::string_view langue);
 
 } // namespace plio

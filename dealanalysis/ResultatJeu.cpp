@@ -8,13 +8,15 @@
 
 namespace plio {
 
-std::string VulnerabiliteJeu(std::string_view mot, std::string_view precedente)
+std::string VulnerabiliteJeu(std::string_view mot)
 {
-    if (mot == "None" || mot == "No" || mot == "Love" || mot == " - ") return "Personne";
-    if (mot == "Tous" || mot == "All" || mot == "Both") return "Tous";
-    if (mot == "NS") return "NS";
-    if (mot == "EO" || mot == "EW") return "EO";
-    return std::string(precedente);
+    if (mot == "Tous") return "Tous";
+    if (mot == "EO") return "EO";
+    const auto vulnerable = DrapeauxVulnerabilite(mot);
+    if (vulnerable[Nord] && vulnerable[Est]) return "Tous";
+    if (vulnerable[Nord]) return "NS";
+    if (vulnerable[Est]) return "EO";
+    return "Personne";
 }
 
 bool DeclarantVulnerable(std::string_view vulnerabiliteJeu, int declarant)

@@ -8,9 +8,9 @@
 
 namespace plio {
 
-// The vulnerability of play from a deal's vulnerability word: "Personne", "Tous", "NS" or "EO";
-// a word not understood keeps `precedente`.
-std::string VulnerabiliteJeu(std::string_view mot, std::string_view precedente);
+// The vulnerability of play from a deal's vulnerability word, read as everywhere else in the
+// program (the French "Tous" and "EO" as well): "Personne", "Tous", "NS" or "EO".
+std::string VulnerabiliteJeu(std::string_view mot);
 // Whether the declarer's side is vulnerable.
 bool DeclarantVulnerable(std::string_view vulnerabiliteJeu, int declarant);
 

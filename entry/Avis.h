@@ -1,6 +1,8 @@
 // What an entry rule has to tell the user, and where the window shows it.
 #pragma once
 
+#include <string>
+
 namespace plio {
 
 enum class Canal {
@@ -9,10 +11,12 @@ enum class Canal {
     MemoRetour, // the feedback window's memo, shown modally
 };
 
-// Message n of the interface texts, shown in a channel.
+// Message n of the interface texts, or a text of the rule's own in the interface language,
+// shown in a channel.
 struct Avis {
     int message = 0;
     Canal canal = Canal::Boite;
+    std::string texte; // when not empty, shown in place of message n
     bool operator==(const Avis&) const = default;
 };
 

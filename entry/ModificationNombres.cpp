@@ -3,6 +3,7 @@
 #include "competition/CreationCompetition.h"
 #include "model/Legendes.h"
 #include "model/Textes.h"
+#include "pbn/ChiffresFeuilles.h"
 
 #include <algorithm>
 
@@ -18,9 +19,13 @@ constexpr Legende InvitePaires { "Nouveau nombre de paires EO", "New number of p
 constexpr Legende InviteTables { "Combien de tables jouent la donne ",
     "How many tables do play the deal " };
 
-// Pair numbers stay below 1000: two per table.
-constexpr int PlusDeTables = 499;
-constexpr int PlusDeDonnes = 5000;
+// Board numbers of six digits at most: more than any set of boards.
+constexpr int PlusGrandNumeroEtui = 999999;
+
+constexpr Legende RetraitDonnes { "Passer à %n donne(s) supprime %r donne(s) déjà saisie(s), "
+                                  "dont %s avec des résultats. Continuer ?",
+    "Going down to %n board(s) removes %r board(s) already entered, %s of them with results. "
+    "Go on?" };
 
 void LignesDeTables(board& donne, int n)
 {
@@ -30,6 +35,32 @@ void LignesDeTables(board& donne, int n)
         donne.Feuilles[static_cast<std::size_t>(i)] = ResultsSheet {};
     donne.Feuilles.resize(static_cast<std::size_t>(n) + 1);
     donne.NombreFeuilles = n;
+}
+
+bool AvecResultats(const board& donne)
+{
+    return std::any_of(donne.Feuilles.begin() + 1, donne.Feuilles.end(),
+        [](const ResultsSheet& f) { return !f.Contrat.empty(); });
+}
+
+// Boards past n already entered (a deal or a result) go only if the director says so.
+bool RetraitAccepte(
+    const Competition& competition, int n, Dialogues& dialogues, std::string_view langue)
+{
+    int saisies = 0;
+    int avecResultats = 0;
+    for (std::size_t k = static_cast<std::size_t>(n) + 1; k < competition.Donnes.size(); ++k) {
+        const board& donne = competition.Donnes[k];
+        const bool resultats = donne.Feuilles.size() > 1 && AvecResultats(donne);
+        avecResultats += resultats ? 1 : 0;
+        saisies += resultats || !donne.LigneDonne.empty() ? 1 : 0;
+    }
+    if (saisies == 0) return true;
+    std::string question = RetraitDonnes.Texte(langue);
+    for (const auto& [marque, valeur] :
+        { std::pair { "%n", n }, { "%r", saisies }, { "%s", avecResultats } })
+        question.replace(question.find(marque), 2, std::to_string(valeur));
+    return dialogues.Question(question);
 }
 
 } // namespace
@@ -48,59 +79,74 @@ void DimensionneDonnes(Competition& competition, int n)
     competition.Tournoi.NombreDonnes = n;
 }
 
-void ModifieNombres(Competition& competition, Dialogues& dialogues, std::string_view langue)
+bool ModifieNumeroEtui(Competition& competition, Dialogues& dialogues, std::string_view langue)
 {
     Ttournoi& t = competition.Tournoi;
-    const auto demande = [&](std::string titre, std::string invite, int actuel) {
-        return dialogues.SaisieEntier(titre, invite, actuel).value_or(actuel);
+    if (t.DonneCourante < 1 || t.DonneCourante >= static_cast<int>(competition.Donnes.size()))
+        return false;
+    board& donne = competition.Donnes[static_cast<std::size_t>(t.DonneCourante)];
+    const auto numero = dialogues.SaisieEntier(LegendesCommunes::DonneCourante.Texte(langue),
+        InviteNumero.Texte(langue), donne.NumeroEtui, 0, PlusGrandNumeroEtui);
+    if (!numero || *numero == donne.NumeroEtui) return false;
+    donne.NumeroEtui = *numero;
+    t.EtuiCourant = *numero;
+    return true;
+}
+
+void ModifieNombres(Competition& competition, Dialogues& dialogues, std::string_view langue)
+{
+    // A cancelled removal of boards leaves the competition as it was before the first question.
+    const Competition avant = competition;
+    Ttournoi& t = competition.Tournoi;
+    const auto demande = [&](std::string titre, std::string invite, int actuel, int minimum,
+                             int maximum) {
+        return dialogues.SaisieEntier(titre, invite, actuel, minimum, maximum).value_or(actuel);
     };
     const auto refuse = [&] { dialogues.AfficheMessage(Message(11, langue)); };
     const auto courante
         = [&]() -> board& { return competition.Donnes[static_cast<std::size_t>(t.DonneCourante)]; };
 
-    const int numero = demande(LegendesCommunes::DonneCourante.Texte(langue),
-        InviteNumero.Texte(langue), courante().NumeroEtui);
-    if (numero != courante().NumeroEtui) {
-        if (numero < 0) return refuse();
-        courante().NumeroEtui = numero;
-    }
+    ModifieNumeroEtui(competition, dialogues, langue);
 
-    const int donnes
-        = demande(TitreDonnes.Texte(langue), InviteDonnes.Texte(langue), t.NombreDonnes);
+    const int donnes = demande(
+        TitreDonnes.Texte(langue), InviteDonnes.Texte(langue), t.NombreDonnes, 1, PlusDeDonnes);
     if (donnes != t.NombreDonnes) {
-        if (donnes < 1 || donnes > PlusDeDonnes) return refuse();
+        if (!RetraitAccepte(competition, donnes, dialogues, langue)) {
+            competition = avant;
+            return;
+        }
         DimensionneDonnes(competition, donnes);
         // The board that was current may be gone: the last one is current then.
         t.DonneCourante = std::min(t.DonneCourante, donnes);
     }
 
-    const int paires
-        = demande(TitrePaires.Texte(langue), InvitePaires.Texte(langue), t.NombreTables);
+    const int paires = demande(
+        TitrePaires.Texte(langue), InvitePaires.Texte(langue), t.NombreTables, 1, PlusDeTables);
     if (t.TypeCompetition == "MPQ") {
         if (std::to_string(paires) != PairesDUnMatch) return refuse();
         t.NombreTables = paires;
         DimensionnePaires(t, paires);
     } else if (paires != t.NombreTables) {
-        if (paires < 1 || paires > PlusDeTables) return refuse();
         t.NombreTables = paires;
         DimensionnePaires(t, paires);
         for (std::size_t k = 1; k < competition.Donnes.size(); ++k) {
             board& donne = competition.Donnes[k];
-            LignesDeTables(donne, std::min(donne.NombreFeuilles, paires));
+            if (donne.NombreFeuilles <= paires) continue;
+            // The lines cut were compared with the others: the percentages are to be redone.
+            LignesDeTables(donne, paires);
+            DevalideFeuilles(donne, t.TypeCompetition);
         }
         t.TypeCompetition = "TPP";
     }
 
     const int tables = demande(LegendesCommunes::NombreDeTables.Texte(langue),
-        InviteTables.Texte(langue) + std::to_string(t.EtuiCourant) + "?",
-        courante().NombreFeuilles);
+        InviteTables.Texte(langue) + std::to_string(courante().NumeroEtui) + "?",
+        courante().NombreFeuilles, 0, PlusDeTables);
     if (tables != courante().NombreFeuilles) {
-        if (tables < 0 || tables > PlusDeTables) return refuse();
         board& donne = courante();
         LignesDeTables(donne, tables);
         donne.DonneValide = false;
-        donne.FeuillesValides = false;
-        donne.ResultatIMP = 0;
+        DevalideFeuilles(donne, t.TypeCompetition);
     }
 }
 

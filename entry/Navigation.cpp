@@ -55,9 +55,10 @@ std::optional<int> DonneApres(CommandeNavigation commande, int courante, int nom
 
 int DonneChoisie(Dialogues& dialogues, int courante, int nombreDonnes, std::string_view langue)
 {
-    const int n
-        = dialogues.SaisieEntier(TitreChoix.Texte(langue), InviteChoix.Texte(langue), courante)
-              .value_or(courante);
+    const int n = dialogues
+                      .SaisieEntier(TitreChoix.Texte(langue), InviteChoix.Texte(langue), courante,
+                          1, std::max(nombreDonnes, 1))
+                      .value_or(courante);
     return std::clamp(n, 1, std::max(nombreDonnes, 1));
 }
 

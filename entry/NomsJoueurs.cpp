@@ -88,12 +88,30 @@ bool GrilleNoms::Stocke(Ttournoi& tournoi, int ligne, int colonne)
     return true;
 }
 
+void GrilleNoms::Efface(Ttournoi& tournoi, int ligne, int colonne)
+{
+    if (static_cast<int>(tournoi.Paires.size()) <= ligne) return;
+    Tpaires& paire = tournoi.Paires[static_cast<std::size_t>(ligne)];
+    if (colonne == 0) {
+        paire.Numero = 0;
+        return;
+    }
+    // A name is held in one of its two cells (woman, man): the other one may be holding it.
+    const int autreColonne = colonne % 2 == 1 ? colonne + 1 : colonne - 1;
+    if ((*this)(ligne, autreColonne).empty())
+        (colonne <= 2 ? paire.Joueur1 : paire.Joueur2).clear();
+}
+
 ReactionNoms GrilleNoms::QuitteCellule(Ttournoi& tournoi, Cellule cellule, std::string_view langue)
 {
     ReactionNoms reaction;
     const auto [ligne, colonne] = cellule;
-    // Passing over an empty cell changes nothing, the number's as well as a name's.
-    if (ligne < 1 || ligne > Lignes() || (*this)(ligne, colonne).empty()) return reaction;
+    if (ligne < 1 || ligne > Lignes()) return reaction;
+    // An emptied cell empties what it held.
+    if ((*this)(ligne, colonne).empty()) {
+        Efface(tournoi, ligne, colonne);
+        return reaction;
+    }
     if (!Stocke(tournoi, ligne, colonne)) {
         reaction.messages.push_back(Message(11, langue));
         (*this)(ligne, colonne).clear();
@@ -111,18 +129,23 @@ ReactionNoms GrilleNoms::QuitteCellule(Ttournoi& tournoi, Cellule cellule, std::
 ReactionNoms GrilleNoms::Valide(Ttournoi& tournoi, std::string_view langue)
 {
     ReactionNoms reaction;
-    for (const auto& [a, b] : Repetitions(tournoi))
-        reaction.messages.push_back(NumeroRepete.Texte(langue) + std::to_string(a));
-    if (!reaction.messages.empty()) return reaction;
+    // Every cell is stored first, so that the numbers compared are the ones the grid shows.
     for (int i = 1; i <= Lignes(); ++i)
         for (int colonne = 0; colonne < NombreColonnesNoms; ++colonne) {
-            if ((*this)(i, colonne).empty() || Stocke(tournoi, i, colonne)) continue;
+            if ((*this)(i, colonne).empty()) {
+                Efface(tournoi, i, colonne);
+                continue;
+            }
+            if (Stocke(tournoi, i, colonne)) continue;
             reaction.messages.push_back(Message(11, langue));
             reaction.aEcrire = true;
             (*this)(i, colonne).clear();
             reaction.curseur = Cellule { i, colonne };
             return reaction;
         }
+    for (const auto& [a, b] : Repetitions(tournoi))
+        reaction.messages.push_back(NumeroRepete.Texte(langue) + std::to_string(a));
+    if (!reaction.messages.empty()) return reaction;
     reaction.ferme = true;
     return reaction;
 }

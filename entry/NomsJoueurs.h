@@ -38,15 +38,17 @@ public:
     std::string& operator()(int ligne, int colonne);
     const std::string& operator()(int ligne, int colonne) const;
 
-    // Leaving a cell (Enter, Tab or an arrow): the number or name is checked and stored at once.
+    // Leaving a cell (Enter, Tab or an arrow): the number or name is checked and stored at once;
+    // an emptied cell empties what it held.
     ReactionNoms QuitteCellule(Ttournoi& tournoi, Cellule cellule, std::string_view langue);
-    // The validate button: repeated numbers stop it; every cell is stored again, the first
-    // refused one stops it (the file is written with what was stored); otherwise the window
-    // closes.
+    // The validate button: every cell is stored again, the first refused one stops it (the
+    // file is written with what was stored); then repeated numbers stop it; otherwise the
+    // window closes.
     ReactionNoms Valide(Ttournoi& tournoi, std::string_view langue);
 
 private:
     bool Stocke(Ttournoi& tournoi, int ligne, int colonne);
+    void Efface(Ttournoi& tournoi, int ligne, int colonne);
 
     std::vector<std::array<std::string, NombreColonnesNoms>> cellules_ { 1 };
 };

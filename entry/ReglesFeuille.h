@@ -4,6 +4,7 @@
 
 #include "model/VariablesGlobales.h"
 
+#include <string>
 #include <string_view>
 
 namespace plio {
@@ -30,6 +31,17 @@ bool RegleResultat(std::string_view texte, std::string_view contrat);
 // the form is checked; anything after a passed-out deal.
 bool RegleEntame(std::string_view texte, std::string_view contrat, std::string_view declarant,
     const board& donne, std::string_view langue);
+
+// Why each rule refuses a text, in the interface language: what the cell's hint and the sheet's
+// state line say, the message itself staying "Erreur de saisie".
+std::string RaisonNumeroPaire(std::string_view langue);
+std::string RaisonContrat(std::string_view langue);
+std::string RaisonDeclarant(std::string_view langue);
+// No contract yet; not a result at all; more than 13 tricks; more down than tricks to lose.
+std::string RaisonResultat(
+    std::string_view texte, std::string_view contrat, std::string_view langue);
+// Not a card; or a card another player holds.
+std::string RaisonEntame(std::string_view texte, std::string_view langue);
 
 // The whole-sheet test of a contract: the interface's names are the file's names translated, so
 // the test is made on the file's English form; a passed-out or adjusted deal passes.

@@ -1,8 +1,11 @@
 #include "entry/SaisieDonne.h"
 
+#include "pbn/ChiffresFeuilles.h"
+
 #include "entry/SaisieFeuille.h"
 #include "model/Legendes.h"
 #include "model/Notation.h"
+#include "pbn/ChiffresFeuilles.h"
 #include "pbn/LigneDonne.h"
 
 #include <algorithm>
@@ -235,7 +238,8 @@ void EffaceAnalyse(board& donne)
     donne.ContratPar = 0;
 }
 
-Avis ValideDonne(board& donne, const SaisieDonne& saisie, bool& aEcrire)
+Avis ValideDonne(
+    board& donne, const SaisieDonne& saisie, std::string_view typeCompetition, bool& aEcrire)
 {
     aEcrire = false;
     if (donne.NumeroEtui == 0) return { 70, Canal::Boite };
@@ -246,20 +250,24 @@ Avis ValideDonne(board& donne, const SaisieDonne& saisie, bool& aEcrire)
     LitDonne(donne);
     donne.DonneValide = true;
     // A sheet always follows the deal it was validated with.
-    donne.FeuillesValides = false;
+    DevalideFeuilles(donne, typeCompetition);
     aEcrire = true;
     return { 69, Canal::EtiquetteRetour };
 }
 
-bool FixeDonneur(board& donne, int tag)
+bool FixeDonneur(board& donne, int tag, std::string_view typeCompetition)
 {
     static constexpr const char* Lettres[] = { "", "S", "W", "N", "E" };
-    donne.Donneur = Lettres[std::clamp(tag, 0, 4)];
-    donne.FeuillesValides = false;
+    const std::string lettre = Lettres[std::clamp(tag, 0, 4)];
+    if (lettre != donne.Donneur) {
+        donne.Donneur = lettre;
+        DevalideFeuilles(donne, typeCompetition);
+    }
     return !donne.Vulnerabilite.empty();
 }
 
-bool FixeVulnerabilite(board& donne, int tag, std::string_view langue)
+bool FixeVulnerabilite(
+    board& donne, int tag, std::string_view typeCompetition, std::string_view langue)
 {
     static constexpr const char* Mots[] = { "", "None", "NS", "EW", "Both" };
     const std::string mot = Mots[std::clamp(tag, 0, 4)];
@@ -268,7 +276,7 @@ bool FixeVulnerabilite(board& donne, int tag, std::string_view langue)
         donne.Vulnerable = DrapeauxVulnerabilite(mot);
         RemarqueFeuille(donne, langue);
         donne.DonneValide = false;
-        donne.FeuillesValides = false;
+        DevalideFeuilles(donne, typeCompetition);
     }
     return !donne.Donneur.empty();
 }

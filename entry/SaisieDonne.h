@@ -108,16 +108,18 @@ void EffaceAnalyse(board& donne);
 // validated; 10 hands not complete (a box); otherwise the deal line and cards are stored, the
 // deal validated and its sheet to be validated again, and the file is to be written (true in
 // aEcrire) before message 69 is shown.
-Avis ValideDonne(board& donne, const SaisieDonne& saisie, bool& aEcrire);
+Avis ValideDonne(
+    board& donne, const SaisieDonne& saisie, std::string_view typeCompetition, bool& aEcrire);
 
-// The dealer buttons' tags 1..4 (S, W, N, E): the dealer is stored and the sheet must be
+// The dealer buttons' tags 1..4 (S, W, N, E): a changed dealer is stored and the sheet must be
 // validated again. True when the board has a vulnerability (the keyboard entry gets the focus).
-bool FixeDonneur(board& donne, int tag);
+bool FixeDonneur(board& donne, int tag, std::string_view typeCompetition);
 
 // The vulnerability buttons' tags 1..4 (None, NS, EW, Both): a changed vulnerability rescored
 // every complete line of the sheet and clears both validations. True when the board has a
 // dealer.
-bool FixeVulnerabilite(board& donne, int tag, std::string_view langue);
+bool FixeVulnerabilite(
+    board& donne, int tag, std::string_view typeCompetition, std::string_view langue);
 
 // The vulnerability button of a board's word, 0 when it has none; and whether a seat is
 // vulnerable (its area dark red).

@@ -2,28 +2,39 @@
 
 #include "entry/ReglesFeuille.h"
 #include "model/LectureNombres.h"
+#include "model/Legendes.h"
 #include "model/Score.h"
+#include "pbn/ChiffresFeuilles.h"
 #include "pbn/Validateurs.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace plio {
 
 namespace {
 
+constexpr Legende ImpsA { " à l'équipe ", " to team " };
+constexpr Legende LigneEnTrop { "Cette donne n'est jouée qu'à ", "This board is played at " };
+constexpr Legende LigneEnTropSuite { " table(s) : la ligne n'existe pas. « Modifier [donnes] » "
+                                     "change le nombre de tables de la donne.",
+    " table(s) only: this line does not exist. \"Modify [deals]\" changes the board's number "
+    "of tables." };
+
 bool SansJeu(std::string_view contrat)
 {
     return contrat == "PA" || contrat == "A";
 }
 
+// The stored field as the grid shows it: pair number 0 is an empty cell.
 std::string TexteStocke(const ResultsSheet& f, int colonne)
 {
     switch (colonne) {
     case ColNS:
-        return std::to_string(f.PaireNS);
+        return f.PaireNS == 0 ? std::string {} : std::to_string(f.PaireNS);
     case ColEO:
-        return std::to_string(f.PaireEO);
+        return f.PaireEO == 0 ? std::string {} : std::to_string(f.PaireEO);
     case ColContrat:
         return f.Contrat;
     case ColDeclarant:
@@ -37,11 +48,48 @@ std::string TexteStocke(const ResultsSheet& f, int colonne)
     }
 }
 
+void EffaceChamp(ResultsSheet& f, int colonne)
+{
+    switch (colonne) {
+    case ColNS:
+        f.PaireNS = 0;
+        return;
+    case ColEO:
+        f.PaireEO = 0;
+        return;
+    case ColContrat:
+        f.Contrat.clear();
+        return;
+    case ColDeclarant:
+        f.Declarant.clear();
+        return;
+    case ColResultat:
+        f.Resultat.clear();
+        return;
+    case ColEntame:
+        f.Entame.clear();
+        return;
+    default:
+        return;
+    }
+}
+
 ResultsSheet& LigneDuModele(board& donne, int ligne)
 {
     if (static_cast<int>(donne.Feuilles.size()) <= ligne)
         donne.Feuilles.resize(static_cast<std::size_t>(ligne) + 1);
     return donne.Feuilles[static_cast<std::size_t>(ligne)];
+}
+
+// The match's IMPs and the team that won them: the team sitting North-South at table 1 when
+// positive, its opponents otherwise.
+std::string ImpsDeLEquipe(const board& donne, std::string_view langue)
+{
+    if (donne.ResultatIMP == 0 || donne.Feuilles.size() < 2) return "0";
+    const ResultsSheet& table1 = donne.Feuilles[1];
+    const int equipe = donne.ResultatIMP > 0 ? table1.PaireNS : table1.PaireEO;
+    return std::to_string(std::abs(donne.ResultatIMP)) + ImpsA.Texte(langue)
+        + std::to_string(equipe);
 }
 
 board& DonneCourante(Competition& competition)
@@ -62,7 +110,8 @@ bool LignePlaceeComplete(const ResultsSheet& f, std::string_view langue)
 
 } // namespace
 
-void GrilleFeuille::Remplit(const Competition& competition, int indiceDonne)
+void GrilleFeuille::Remplit(
+    const Competition& competition, int indiceDonne, std::string_view langue)
 {
     const board& donne = competition.Donnes[static_cast<std::size_t>(indiceDonne)];
     const int lignes = std::max(competition.Tournoi.NombreTables, donne.NombreFeuilles);
@@ -88,7 +137,7 @@ void GrilleFeuille::Remplit(const Competition& competition, int indiceDonne)
     }
     if (competition.Tournoi.TypeCompetition == "MPQ" && donne.Feuilles.size() > 1) {
         imp_[0] = "IMP n°" + (Lignes() >= 1 ? cellules_[1][ColNS] : std::string {});
-        imp_[1] = std::to_string(donne.ResultatIMP);
+        imp_[1] = donne.FeuillesValides ? ImpsDeLEquipe(donne, langue) : std::string {};
     }
 }
 
@@ -121,8 +170,12 @@ bool GrilleFeuille::LigneComplete(const board& donne, int ligne, std::string_vie
 
 void GrilleFeuille::MarqueLigne(board& donne, int ligne, std::string_view langue)
 {
-    if (!LigneComplete(donne, ligne, langue)) return;
     ResultsSheet& f = LigneDuModele(donne, ligne);
+    if (!LigneComplete(donne, ligne, langue)) {
+        // A line not complete scores nothing yet.
+        f.ScoreNS = f.ScoreEO = 0;
+        return;
+    }
     const std::string contrat = (*this)(ligne, ColContrat);
     if (SansJeu(contrat)) {
         for (const int colonne : { ColDeclarant, ColResultat, ColEntame })
@@ -144,7 +197,10 @@ void GrilleFeuille::EffacePourcentages(int ligne)
 {
     (*this)(ligne, ColPointsNS).clear();
     (*this)(ligne, ColPointsEO).clear();
+    imp_[1].clear();
     for (int i = 1; i <= Lignes(); ++i) {
+        // An adjusted line's marks are the director's: they stay.
+        if (i != ligne && (*this)(i, ColContrat) == "A") continue;
         (*this)(i, ColPourcentNS).clear();
         (*this)(i, ColPourcentEO).clear();
     }
@@ -195,6 +251,38 @@ std::optional<Avis> GrilleFeuille::ControleEtStocke(
     }
 }
 
+std::string GrilleFeuille::RaisonDuRefus(
+    const board& donne, int ligne, int colonne, std::string_view langue) const
+{
+    const std::string& texte = (*this)(ligne, colonne);
+    switch (colonne) {
+    case ColNS:
+    case ColEO:
+        return RaisonNumeroPaire(langue);
+    case ColContrat:
+        return RaisonContrat(langue);
+    case ColDeclarant:
+        return RaisonDeclarant(langue);
+    case ColResultat:
+        return RaisonResultat(texte,
+            ligne < static_cast<int>(donne.Feuilles.size())
+                ? donne.Feuilles[static_cast<std::size_t>(ligne)].Contrat
+                : std::string {},
+            langue);
+    default:
+        return RaisonEntame(texte, langue);
+    }
+}
+
+// A typing error: the cell is emptied, and the reaction says which cell and why.
+void GrilleFeuille::Refuse(
+    Reaction& reaction, const board& donne, Cellule cellule, std::string_view langue)
+{
+    reaction.refusee = cellule;
+    reaction.raison = RaisonDuRefus(donne, cellule.ligne, cellule.colonne, langue);
+    (*this)(cellule.ligne, cellule.colonne).clear();
+}
+
 Reaction GrilleFeuille::QuitteCellule(
     Competition& competition, Cellule cellule, Touche touche, std::string_view langue)
 {
@@ -211,16 +299,33 @@ Reaction GrilleFeuille::QuitteCellule(
     donne.LigneFeuille = ligne;
     if (touche == Touche::Autre || colonne > ColEntame) return reaction;
     const std::string& texte = (*this)(ligne, colonne);
-    if ((texte.empty() || texte == TexteStocke(LigneDuModele(donne, ligne), colonne))
-        && touche != Touche::Entree)
+    const std::string stocke = ligne <= donne.NombreFeuilles
+        ? TexteStocke(LigneDuModele(donne, ligne), colonne)
+        : std::string {};
+    if ((texte == stocke || (texte.empty() && stocke.empty())) && touche != Touche::Entree)
         return reaction;
+    if (ligne > donne.NombreFeuilles) {
+        // The board's sheet has no such line: a result typed there would count for nothing.
+        (*this)(ligne, colonne).clear();
+        reaction.avis.push_back({ 0, Canal::Boite,
+            LigneEnTrop.Texte(langue) + std::to_string(donne.NombreFeuilles)
+                + LigneEnTropSuite.Texte(langue) });
+        reaction.curseur = cellule;
+        return reaction;
+    }
 
     EffacePourcentages(ligne);
-    donne.FeuillesValides = false;
+    DevalideFeuilles(donne, competition.Tournoi.TypeCompetition);
+    if (texte.empty() && !stocke.empty()) {
+        // An emptied cell empties its field, and the line scores nothing until it is complete.
+        EffaceChamp(LigneDuModele(donne, ligne), colonne);
+        MarqueLigne(donne, ligne, langue);
+        return reaction;
+    }
     if (const auto avis = ControleEtStocke(competition, ligne, colonne, langue, false)) {
         reaction.avis.push_back(*avis);
         if (avis->message == 11) {
-            (*this)(ligne, colonne).clear();
+            Refuse(reaction, donne, cellule, langue);
             reaction.curseur = cellule;
         }
         return reaction;
@@ -282,7 +387,7 @@ Reaction GrilleFeuille::Valide(
             reaction.avis.push_back(*avis);
             if (avis->message == 27) return reaction;
             reaction.aEcrire = true;
-            (*this)(t, colonne).clear();
+            Refuse(reaction, donne, { t, colonne }, langue);
             reaction.curseur = Cellule { t, colonne };
             return reaction;
         }
@@ -299,14 +404,14 @@ Reaction GrilleFeuille::Valide(
     } else {
         imp_[0] = "IMP n°" + (*this)(1, ColNS);
         ResultatMatch(donne);
-        imp_[1] = std::to_string(donne.ResultatIMP);
+        imp_[1] = ImpsDeLEquipe(donne, langue);
     }
     donne.FeuillesValides = ControleFeuille(competition, langue);
     if (donne.FeuillesValides) {
         TrieFeuille(donne);
         // The grid shows the lines in their new order, so that a cell typed next goes to the
         // line it shows.
-        Remplit(competition, competition.Tournoi.DonneCourante);
+        Remplit(competition, competition.Tournoi.DonneCourante, langue);
     }
     for (int i = donne.NombreFeuilles + 1; i <= Lignes(); ++i)
         cellules_[static_cast<std::size_t>(i)] = {};
@@ -323,8 +428,7 @@ Reaction GrilleFeuille::Efface(Competition& competition)
         LigneDuModele(donne, i) = ResultsSheet {};
     }
     imp_ = {};
-    donne.FeuillesValides = false;
-    donne.ResultatIMP = 0;
+    DevalideFeuilles(donne, competition.Tournoi.TypeCompetition);
     Reaction reaction;
     reaction.curseur = Cellule { 1, ColNS };
     return reaction;
@@ -332,10 +436,14 @@ Reaction GrilleFeuille::Efface(Competition& competition)
 
 void GrilleFeuille::RecopiePoints(const board& donne)
 {
+    if (!donne.FeuillesValides) imp_[1].clear();
     for (int i = 1;
          i <= donne.NombreFeuilles && i <= Lignes() && i < static_cast<int>(donne.Feuilles.size());
          ++i) {
         const ResultsSheet& f = donne.Feuilles[static_cast<std::size_t>(i)];
+        // Percentages and IMPs worked out with the old points are gone from the board.
+        (*this)(i, ColPourcentNS) = f.PourcentNS.empty() ? "" : ArrondiPourcent(f.PourcentNS);
+        (*this)(i, ColPourcentEO) = f.PourcentEO.empty() ? "" : ArrondiPourcent(f.PourcentEO);
         if (SansJeu((*this)(i, ColContrat)) || (*this)(i, ColPointsNS).empty()) continue;
         (*this)(i, ColPointsNS) = std::to_string(f.ScoreNS);
         (*this)(i, ColPointsEO) = std::to_string(f.ScoreEO);

@@ -43,6 +43,10 @@ struct Reaction {
     std::vector<Avis> avis; // in order
     std::optional<Cellule> curseur; // where the cursor goes; nothing: where the key takes it
     bool aEcrire = false; // the competition file is to be written
+    // A cell refused as a typing error (message 11): which, and why, for its hint and the
+    // sheet's state line.
+    std::optional<Cellule> refusee;
+    std::string raison;
 };
 
 class GrilleFeuille {
@@ -52,13 +56,14 @@ public:
     // The grid of a board (filling it from the model): one row per line, as many as the
     // competition's tables or the board's own count when that is larger. Pair numbers 0, points
     // of lines without contract and percentages not computed are shown empty.
-    void Remplit(const Competition& competition, int indiceDonne);
+    void Remplit(const Competition& competition, int indiceDonne, std::string_view langue);
     void Vide();
 
     int Lignes() const { return static_cast<int>(cellules_.size()) - 1; }
     std::string& operator()(int ligne, int colonne);
     const std::string& operator()(int ligne, int colonne) const;
-    // The team match's two cells: "IMP n°" and the team, the board's IMP result.
+    // The team match's two cells: "IMP n°" and the team of table 1, the board's IMP result
+    // with the team that won them ("7 à l'équipe 2"), empty until the sheet is validated.
     const std::array<std::string, 2>& Imp() const { return imp_; }
 
     // The key-down handler of the grid: the cell being left is checked and stored, the line
@@ -74,7 +79,8 @@ public:
     Reaction Efface(Competition& competition);
 
     // After the board was rescored (a new vulnerability): the lines the grid shows scored get
-    // the board's points; passed-out and adjusted lines keep theirs.
+    // the board's points (passed-out and adjusted lines keep theirs), and every line the
+    // board's percentages.
     void RecopiePoints(const board& donne);
 
 private:
@@ -82,6 +88,10 @@ private:
     void MarqueLigne(board& donne, int ligne, std::string_view langue);
     void EffacePourcentages(int ligne);
     bool ControleFeuille(const Competition& competition, std::string_view langue) const;
+    // Why the rules refuse what cell (ligne, colonne) holds.
+    std::string RaisonDuRefus(
+        const board& donne, int ligne, int colonne, std::string_view langue) const;
+    void Refuse(Reaction& reaction, const board& donne, Cellule cellule, std::string_view langue);
     std::optional<Avis> ControleEtStocke(
         Competition& competition, int ligne, int colonne, std::string_view langue, bool validation);
 

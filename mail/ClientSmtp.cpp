@@ -144,7 +144,9 @@ IssueEnvoi EnvoieSmtp(const ServeurSmtp& serveur, const CompteSmtp& compte,
     curl_easy_setopt(s, CURLOPT_NOSIGNAL, 1L);
     const long secondes = static_cast<long>(options.delai.count());
     curl_easy_setopt(s, CURLOPT_CONNECTTIMEOUT, secondes);
-    curl_easy_setopt(s, CURLOPT_TIMEOUT, secondes);
+    // A server gone silent fails after the delay; a large file still going up never does.
+    curl_easy_setopt(s, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(s, CURLOPT_LOW_SPEED_TIME, secondes);
 
     if (!serveur.tlsImplicite)
         curl_easy_setopt(s, CURLOPT_USE_SSL,

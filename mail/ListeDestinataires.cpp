@@ -4,6 +4,7 @@
 #include "mail/ReglagesExpediteur.h"
 #include "mail/TextesMail.h"
 #include "model/Blancs.h"
+#include "model/Legendes.h"
 #include "model/Textes.h"
 #include "pbn/FichierTexte.h"
 
@@ -31,6 +32,9 @@ std::string AdresseSansSeparateur(std::string adresse)
     if (!adresse.empty() && (adresse.back() == ',' || adresse.back() == ';')) adresse.pop_back();
     return adresse;
 }
+
+constexpr Legende ListeExistante { "Une liste porte déjà ce nom. Remplacer la liste ",
+    "A list of this name already exists. Replace the list " };
 
 } // namespace
 
@@ -76,6 +80,9 @@ bool EnregistreListeDestinataires(const std::filesystem::path& repertoireMail,
     std::error_code erreur;
     std::filesystem::create_directories(dossier, erreur);
     const std::filesystem::path fichier = dossier / std::string(nom);
+    if (!erreur && std::filesystem::exists(fichier, erreur)
+        && !dialogues.Question(ListeExistante.Texte(langue) + std::string(nom) + " ?"))
+        return false;
     if (erreur || !EcritAtomiquement(fichier, TexteListe(adresses))) {
         dialogues.AfficheMessage(TextesMail::EcritureImpossible.Texte(langue) + fichier.string());
         return false;

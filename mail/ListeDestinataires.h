@@ -19,7 +19,8 @@ std::optional<std::string> LitListeDestinataires(const std::filesystem::path& fi
 
 // The editor's save command: the memo's text (one address per line) saved as the list `nom` in
 // the mail folder's list folder. Refusals are shown as messages 64 to 67, success as message 68
-// followed by the folder. True when the list was saved (the editor then closes).
+// followed by the folder. A list of the same name is replaced only when the user says so. True
+// when the list was saved (the editor then closes).
 bool EnregistreListeDestinataires(const std::filesystem::path& repertoireMail,
     std::string_view memo, std::string_view nom, Dialogues& dialogues, std::string_view langue);
 

@@ -2,6 +2,8 @@
 
 #include "pbn/FichierTexte.h"
 
+#include <cerrno>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace plio {
@@ -43,8 +45,13 @@ std::vector<fs::path> LitReglagesExpediteur(const fs::path& repertoireMail, TCou
 
 bool EcritReglagesExpediteur(const fs::path& repertoireMail, const TCourriel& courriel)
 {
+    // The folder of the password is its owner's alone, from the moment it exists.
+    const fs::path dossier = DossierExpediteur(repertoireMail);
     std::error_code erreur;
-    fs::create_directories(DossierExpediteur(repertoireMail), erreur);
+    fs::create_directories(dossier.parent_path(), erreur);
+    if (erreur) return false;
+    if (::mkdir(dossier.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    fs::permissions(dossier, fs::perms::owner_all, fs::perm_options::replace, erreur);
     if (erreur) return false;
     const FichiersExpediteur fichiers = CheminsExpediteur(repertoireMail);
     const auto ligne = [](const std::string& valeur) { return valeur + "\n"; };

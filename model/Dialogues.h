@@ -4,6 +4,7 @@
 
 #include "model/Textes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <deque>
 #include <optional>
@@ -28,16 +29,20 @@ public:
         return Saisie(titre, titre, depart);
     }
 
-    // A whole number asked in an input box; nullopt when the user cancels. An answer that is no
-    // number is refused (message 11, in the language of the message table) and asked again
-    // rather than ending the command that asked.
+    // A whole number from minimum to maximum asked in an input box (the proposal brought into
+    // that range); nullopt when the user cancels. An answer that is no number, or out of the
+    // range, is refused (message 11, in the language of the message table) and asked again
+    // rather than ending the command that asked: no box lets through a number the competition
+    // cannot hold.
     virtual std::optional<int> SaisieEntier(
-        const std::string& titre, const std::string& invite, int defaut)
+        const std::string& titre, const std::string& invite, int defaut, int minimum, int maximum)
     {
+        defaut = std::clamp(defaut, minimum, maximum);
         for (;;) {
             const auto reponse = Saisie(titre, invite, std::to_string(defaut));
             if (!reponse) return std::nullopt;
-            if (const auto n = EntierDe(*reponse)) return n;
+            const auto n = EntierDe(*reponse);
+            if (n && *n >= minimum && *n <= maximum) return n;
             AfficheMessage(Messages[11]);
         }
     }

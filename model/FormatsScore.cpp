@@ -88,12 +88,13 @@ std::string FormatPerte(int mode, double x)
     // A loss is never negative; a rounding residue below zero reads as no loss.
     x = std::max(x, 0.0);
     if (mode != 1) return "-" + std::to_string(Tronque(x));
-    if (x == 0) return "0.0%";
+    // A decimal comma, as every other percentage of the program.
+    if (x == 0) return "0,0%";
     const long long dixiemes = Tronque(x * 10);
-    if (dixiemes < 10) return "-0." + std::to_string(dixiemes) + "%";
+    if (dixiemes < 10) return "-0," + std::to_string(dixiemes) + "%";
     if (dixiemes < 100) {
         const std::string chiffres = std::to_string(dixiemes);
-        return std::string("-") + chiffres[0] + "." + chiffres[1] + "%";
+        return std::string("-") + chiffres[0] + "," + chiffres[1] + "%";
     }
     return "-" + std::to_string(Tronque(x)) + "%";
 }

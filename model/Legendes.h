@@ -31,6 +31,9 @@ inline constexpr Legende Initialiser { "Initialiser", "Initialise" };
 inline constexpr Legende Donneur { "Donneur", "Dealer" };
 inline constexpr Legende NombreDeTables { "Nombre de tables", "Number of tables" };
 inline constexpr Legende DonneCourante { "Donne courante", "Current deal" };
+// The board caption of the entry windows, which asks for the board's number.
+inline constexpr Legende BulleNumeroEtui { "Cliquez pour changer le numéro d'étui de la donne",
+    "Click to change the board number of the deal" };
 inline constexpr Legende SansAtout { "SA", "NT" };
 // The stop button of a long work's progress dialog.
 inline constexpr Legende Arreter { "Arrêter", "Stop" };

@@ -38,18 +38,21 @@ bool CampVulnerable(std::string_view vulnerabilite, int camp)
 }
 
 // The director's percentage for one side of an adjusted line: asked again until it is a
-// whole number from 0 to 100; a cancelled box keeps the default 0.
+// whole number from 0 to 100. The stored mark is proposed, and stays when the box is cancelled;
+// a line that has none gets 0 then.
 std::string DemandePourcentageAjuste(
-    Dialogues& dialogues, std::string_view camp, std::string_view langue)
+    Dialogues& dialogues, std::string_view camp, const std::string& actuel, std::string_view langue)
 {
     const bool francais = langue == "french";
     const std::string titre = francais ? "Marque ajustée" : "Adjusted mark";
     const std::string invite = std::string(
         francais ? "Entrez le pourcentage ajusté de " : "Enter the adjusted percentage of ")
                                    .append(camp);
+    const bool marque = LitReel(actuel).has_value();
     for (;;) {
-        const std::optional<std::string> reponse = dialogues.Saisie(titre, invite, "0");
-        if (!reponse) return FormatPourcentEntier("0");
+        const std::optional<std::string> reponse
+            = dialogues.Saisie(titre, invite, marque ? ArrondiPourcent(actuel) : "0");
+        if (!reponse) return marque ? actuel : FormatPourcentEntier("0");
         const auto valeur = LitEntier(*reponse);
         if (valeur && *valeur >= 0 && *valeur <= 100) return FormatPourcentEntier(*reponse);
     }
@@ -127,7 +130,7 @@ void ResultatMatch(board& donne)
         = ConvertitIMP((salle1.ScoreNS + salle2.ScoreEO) - (salle1.ScoreEO + salle2.ScoreNS));
 }
 
-void CalculePourcentages(board& donne, int n, Dialogues& dialogues, std::string_view langue)
+void PourcentagesDesLignesNotees(board& donne, int n)
 {
     n = std::min(n, static_cast<int>(donne.Feuilles.size()) - 1);
     if (n < 1) return;
@@ -149,15 +152,16 @@ void CalculePourcentages(board& donne, int n, Dialogues& dialogues, std::string_
     if (n == 1 || notees == 1) {
         // Nobody to compare with: an average, which the director can still adjust.
         for (int i = 1; i <= n; ++i) {
-            if (ajustee[i] && n > 1) continue;
+            if (ajustee[i]) continue;
             donne.Feuilles[i].PourcentNS = "50,00";
             donne.Feuilles[i].PourcentEO = "50,00";
         }
     } else if (notees > 1) {
         const double comparaisons = notees - 1;
         for (int i = 1; i <= n; ++i) {
+            if (ajustee[i]) continue;
             double points = 0;
-            for (int j = 1; j <= n && !ajustee[i]; ++j) {
+            for (int j = 1; j <= n; ++j) {
                 if (j == i || ajustee[j]) continue;
                 if (valeurs[j] < valeurs[i])
                     points += 1;
@@ -168,11 +172,17 @@ void CalculePourcentages(board& donne, int n, Dialogues& dialogues, std::string_
             donne.Feuilles[i].PourcentEO = FormatFraction((notees - points - 1) / comparaisons);
         }
     }
+}
 
+void CalculePourcentages(board& donne, int n, Dialogues& dialogues, std::string_view langue)
+{
+    n = std::min(n, static_cast<int>(donne.Feuilles.size()) - 1);
+    PourcentagesDesLignesNotees(donne, n);
     for (int i = 1; i <= n; ++i) {
-        if (!ajustee[i]) continue;
-        donne.Feuilles[i].PourcentNS = DemandePourcentageAjuste(dialogues, "NS", langue);
-        donne.Feuilles[i].PourcentEO = DemandePourcentageAjuste(dialogues, "EO", langue);
+        ResultsSheet& feuille = donne.Feuilles[i];
+        if (feuille.Contrat != "A") continue;
+        feuille.PourcentNS = DemandePourcentageAjuste(dialogues, "NS", feuille.PourcentNS, langue);
+        feuille.PourcentEO = DemandePourcentageAjuste(dialogues, "EO", feuille.PourcentEO, langue);
     }
 }
 

@@ -44,7 +44,12 @@ int ConvertitIMP(int ecart);
 // Team match: IMPs won on the deal by the line playing North-South at table 1.
 void ResultatMatch(board& donne);
 
-// Matchpoint percentages of the deal's sheets 1..n; adjusted marks are asked through dialogues.
+// Matchpoint percentages of the deal's sheets 1..n that were played or passed out, each line
+// compared with the other such lines on its North-South value; adjusted lines ("A") keep theirs.
+void PourcentagesDesLignesNotees(board& donne, int n);
+
+// Matchpoint percentages of the deal's sheets 1..n: the lines above, then each adjusted line's
+// marks asked through dialogues, its stored marks proposed and kept when the box is cancelled.
 void CalculePourcentages(board& donne, int n, Dialogues& dialogues, std::string_view langue);
 
 std::string FormatPourcent(double x);

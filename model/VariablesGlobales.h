@@ -22,6 +22,11 @@ inline constexpr std::array<int, 5> Precedent { 0, 4, 1, 2, 3 };
 inline constexpr std::array<std::uint16_t, 14> MasqueRang { 1, 2, 4, 8, 16, 32, 64, 128, 256, 512,
     1024, 2048, 4096, 8192 };
 
+// What a competition can hold: pair numbers stay below 1000, two pairs a table, so at most 499
+// tables (a board's sheet has a line a table); at most 5000 deals.
+inline constexpr int PlusDeTables = 499;
+inline constexpr int PlusDeDonnes = 5000;
+
 // Length of a complete deal line: [Deal "N:" + 52 cards + 12 dots + 3 spaces + "]
 inline constexpr std::size_t LongueurLigneDonneComplete = 78;
 

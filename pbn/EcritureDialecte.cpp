@@ -2,6 +2,7 @@
 
 #include "model/Score.h"
 #include "model/Textes.h"
+#include "pbn/ChiffresFeuilles.h"
 #include "pbn/ConvertitNotation.h"
 #include "pbn/FeuilleValide.h"
 #include "pbn/FichierTexte.h"
@@ -121,6 +122,8 @@ private:
                     + std::to_string(donne.Plis[siege][strain]));
 
         Ligne("[ScoreTable " + std::to_string(donne.NombreFeuilles) + "]");
+        const bool validee
+            = donne.FeuillesValides && !PremierChiffreFaux(donne, tournoi_.TypeCompetition);
         for (int i = 1; i <= donne.NombreFeuilles; ++i) {
             const ResultsSheet vide;
             const ResultsSheet& f = i < static_cast<int>(donne.Feuilles.size())
@@ -131,15 +134,15 @@ private:
                      Champ(f.Contrat), Champ(f.Declarant), Champ(f.Resultat),
                      std::to_string(f.ScoreNS), std::to_string(f.ScoreEO) })
                 ligne += champ + " ";
-            // A value refused when the file was read stays, so that its sheet stays invalid.
+            // A sheet not validated keeps no worked-out figure, and reads back not validated;
+            // an adjusted line's marks are the director's and stay.
             if (tournoi_.TypeCompetition == "MPQ")
-                ligne += (f.PourcentNS.empty() || ValeurDeMatchValide(f.PourcentNS)
-                                 ? std::to_string(donne.ResultatIMP)
-                                 : Champ(f.PourcentNS))
-                    + " ";
-            else
+                ligne += (validee ? std::to_string(donne.ResultatIMP) : std::string {}) + " ";
+            else if (validee || f.Contrat == "A")
                 ligne += Champ(PourcentDuFichier(f.PourcentNS)) + " "
                     + Champ(PourcentDuFichier(f.PourcentEO)) + " ";
+            else
+                ligne += "  ";
             ligne += Champ(f.Entame) + " ";
             Ligne(ligne);
         }

@@ -1,6 +1,7 @@
 #include "pbn/FeuilleValide.h"
 
 #include "model/LectureNombres.h"
+#include "pbn/ChiffresFeuilles.h"
 #include "pbn/Validateurs.h"
 
 #include <string>
@@ -81,7 +82,9 @@ DrapeauxFichier DrapeauxCompetition(const Competition& competition)
     for (int b = 1; b <= t.NombreDonnes && b < static_cast<int>(competition.Donnes.size()); ++b) {
         const board& donne = competition.Donnes[static_cast<std::size_t>(b)];
         drapeaux.donnes = drapeaux.donnes && donne.LigneDonne.size() == LongueurLigneDonneComplete;
-        drapeaux.feuilles = drapeaux.feuilles && FeuillesDeLaDonneValides(donne, t.TypeCompetition);
+        drapeaux.feuilles = drapeaux.feuilles && donne.FeuillesValides
+            && FeuillesDeLaDonneValides(donne, t.TypeCompetition)
+            && !PremierChiffreFaux(donne, t.TypeCompetition);
         drapeaux.analyse = drapeaux.analyse && DonneAnalysee(donne);
     }
     return drapeaux;

@@ -25,8 +25,8 @@ bool ValeurDeMatchValide(std::string_view texte);
 bool FeuillesDeLaDonneValides(const board& donne, std::string_view typeCompetition);
 
 // The flags of a competition in memory whose sheets are in English notation: every deal line
-// complete, every deal with valid sheets, every deal analysed. A competition without deals has
-// nothing complete.
+// complete, every deal with validated sheets (valid, and holding the figures their lines give),
+// every deal analysed. A competition without deals has nothing complete.
 DrapeauxFichier DrapeauxCompetition(const Competition& competition);
 
 } // namespace plio

@@ -1,7 +1,10 @@
 #include "pbn/FichierTexte.h"
 
 #include <atomic>
+#include <cerrno>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -43,6 +46,26 @@ std::vector<std::string> DecoupeLignes(std::string_view texte)
 
 namespace {
 
+// Writes the whole text into a new file created with these permission bits (less the umask),
+// so that a private file is never readable by others, not even for a moment.
+bool EcritNouveauFichier(
+    const std::filesystem::path& chemin, std::string_view octets, ::mode_t droits)
+{
+    const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, droits);
+    if (fd < 0) return false;
+    std::size_t ecrits = 0;
+    while (ecrits < octets.size()) {
+        const ::ssize_t n = ::write(fd, octets.data() + ecrits, octets.size() - ecrits);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        ecrits += static_cast<std::size_t>(n);
+    }
+    const bool ferme = ::close(fd) == 0;
+    if (ecrits == octets.size() && ferme) return true;
+    ::unlink(chemin.c_str());
+    return false;
+}
+
 bool EcritParTemporaire(const std::filesystem::path& chemin, std::string_view octets,
     const std::optional<std::filesystem::perms>& droits)
 {
@@ -50,28 +73,8 @@ bool EcritParTemporaire(const std::filesystem::path& chemin, std::string_view oc
     static std::atomic<unsigned> compteur { 0 };
     std::filesystem::path temporaire = chemin;
     temporaire += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(compteur++);
-    {
-        std::ofstream sortie(temporaire, std::ios::binary | std::ios::trunc);
-        if (!sortie) return false;
-        if (droits) {
-            std::error_code erreur;
-            std::filesystem::permissions(
-                temporaire, *droits, std::filesystem::perm_options::replace, erreur);
-            if (erreur) {
-                sortie.close();
-                std::filesystem::remove(temporaire, erreur);
-                return false;
-            }
-        }
-        sortie.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-        sortie.flush();
-        if (!sortie) {
-            sortie.close();
-            std::error_code ignore;
-            std::filesystem::remove(temporaire, ignore);
-            return false;
-        }
-    }
+    const auto bits = droits ? static_cast<::mode_t>(*droits) : ::mode_t { 0666 };
+    if (!EcritNouveauFichier(temporaire, octets, bits)) return false;
     // Unless told otherwise, the new file takes the place of the old one with its permissions,
     // not the defaults a new file gets.
     std::error_code erreur;

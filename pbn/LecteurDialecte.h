@@ -23,8 +23,9 @@ std::optional<std::vector<int>> Nombres(std::string_view texte);
 
 // Every sheet of a team-match deal, read from a line or absent from the file, carries the deal's
 // one IMP result (the last line read gives it), as the writer writes it; only a value refused
-// when read stays, to keep its sheet invalid.
-void UnSeulResultatDeMatch(board& donne);
+// when read stays, to keep its sheet invalid. A line that said another result is given back:
+// the file contradicts itself, and that figure does not follow from the lines.
+std::optional<ChiffreLu> UnSeulResultatDeMatch(board& donne);
 
 class Lecteur {
 public:

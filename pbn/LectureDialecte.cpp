@@ -1,6 +1,7 @@
 #include "pbn/LectureDialecte.h"
 
 #include "model/LectureNombres.h"
+#include "pbn/ChiffresFeuilles.h"
 #include "pbn/Encodage.h"
 #include "pbn/LecteurDialecte.h"
 #include "pbn/LigneNom.h"
@@ -91,6 +92,21 @@ void OublieAnalyse(board& donne)
     donne.ContratPar = 0;
 }
 
+std::string TexteDuChiffre(const board& donne, ChiffreFaux faux)
+{
+    const ResultsSheet& f = donne.Feuilles[static_cast<std::size_t>(faux.feuille)];
+    switch (faux.champ) {
+    case 6:
+        return std::to_string(f.ScoreNS);
+    case 7:
+        return std::to_string(f.ScoreEO);
+    case 8:
+        return f.PourcentNS;
+    default:
+        return f.PourcentEO;
+    }
+}
+
 } // namespace
 
 ResultatFichier Lecteur::Lit()
@@ -108,6 +124,7 @@ ResultatFichier Lecteur::Lit()
     for (std::size_t p = 1; p < tournoi_.Paires.size(); ++p)
         tournoi_.Paires[p].DonnesJouees.assign(debuts.size() + 1, 0);
     diagnostic_.feuilles.assign(debuts.size() + 1, {});
+    diagnostic_.chiffres.assign(debuts.size() + 1, std::nullopt);
 
     DrapeauxFichier& fichier = diagnostic_.drapeaux;
     fichier.donnes = nombreDonnes > 0;
@@ -244,10 +261,23 @@ bool Lecteur::LitBloc(int b, std::size_t debut, std::size_t fin, Bloc& bloc)
         bloc.analyse = false;
     }
     if (!bloc.analyse) OublieAnalyse(donne);
-    if (tournoi_.TypeCompetition == "MPQ") UnSeulResultatDeMatch(donne);
+    std::optional<ChiffreLu> chiffreFaux;
+    if (tournoi_.TypeCompetition == "MPQ") chiffreFaux = UnSeulResultatDeMatch(donne);
     donne.DonneValide = bloc.donne;
     donne.FeuillesValides
         = bloc.feuilles && FeuillesDeLaDonneValides(donne, tournoi_.TypeCompetition);
+    if (donne.FeuillesValides) {
+        // Points, percentages or IMPs the lines do not give were not worked out from them.
+        if (const auto faux = PremierChiffreFaux(donne, tournoi_.TypeCompetition))
+            chiffreFaux = ChiffreLu { *faux, TexteDuChiffre(donne, *faux) };
+        if (chiffreFaux) {
+            diagnostic_.chiffres[static_cast<std::size_t>(b)] = chiffreFaux;
+            donne.FeuillesValides = false;
+        }
+    }
+    // What a sheet not validated holds is what the writer writes of it, so that the file reads
+    // back the same once rewritten.
+    if (!donne.FeuillesValides) DevalideFeuilles(donne, tournoi_.TypeCompetition);
     return true;
 }
 

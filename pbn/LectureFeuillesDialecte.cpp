@@ -175,13 +175,17 @@ std::string Lecteur::NomsDeLaPaire(int numero, int b)
     return {};
 }
 
-void UnSeulResultatDeMatch(board& donne)
+std::optional<ChiffreLu> UnSeulResultatDeMatch(board& donne)
 {
+    std::optional<ChiffreLu> autre;
     for (std::size_t k = 1; k < donne.Feuilles.size(); ++k) {
         std::string& valeur = donne.Feuilles[k].PourcentNS;
-        if (valeur.empty() || ValeurDeMatchValide(valeur))
-            valeur = std::to_string(donne.ResultatIMP);
+        if (!valeur.empty() && !ValeurDeMatchValide(valeur)) continue;
+        if (!autre && !valeur.empty() && LitEntier(valeur) != donne.ResultatIMP)
+            autre = ChiffreLu { { static_cast<int>(k), 8 }, valeur };
+        valeur = std::to_string(donne.ResultatIMP);
     }
+    return autre;
 }
 
 } // namespace plio::dialecte

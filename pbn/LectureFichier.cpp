@@ -1,5 +1,6 @@
 #include "pbn/LectureFichier.h"
 
+#include "model/Legendes.h"
 #include "model/Textes.h"
 #include "pbn/ConvertitNotation.h"
 #include "pbn/Encodage.h"
@@ -7,7 +8,47 @@
 #include "pbn/LectureDialecte.h"
 #include "pbn/LecturePbnOrdinaire.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace plio {
+
+namespace {
+
+constexpr Legende PasUnFichierPbn {
+    "Ce fichier n'est pas un fichier PBN : il ne contient aucune étiquette [Nom \"valeur\"]. Il "
+    "n'est pas ouvert.",
+    "This file is not a PBN file: it holds no [Name \"value\"] tag. It is not opened."
+};
+
+// Control characters other than the blanks of a text file: a file made mostly of them is no
+// text at all, whatever its name says.
+bool OctetDeTexte(unsigned char c)
+{
+    return c >= 0x20 ? c != 0x7F : c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == 0x1A;
+}
+
+// A tag opens a line: "[", a name of letters, then a blank, a quote or the closing bracket.
+bool LigneDeTag(std::string_view ligne)
+{
+    while (!ligne.empty() && (ligne.front() == ' ' || ligne.front() == '\t'))
+        ligne.remove_prefix(1);
+    std::size_t i = 1;
+    while (i < ligne.size() && std::isalpha(static_cast<unsigned char>(ligne[i])))
+        ++i;
+    return ligne.starts_with('[') && i > 1 && i < ligne.size()
+        && (ligne[i] == ' ' || ligne[i] == '"' || ligne[i] == ']');
+}
+
+bool FichierPbn(std::string_view octets, const std::vector<std::string>& lignes)
+{
+    const auto autres = std::count_if(octets.begin(), octets.end(),
+        [](char c) { return !OctetDeTexte(static_cast<unsigned char>(c)); });
+    if (autres * 10 > static_cast<std::ptrdiff_t>(octets.size())) return false;
+    return std::any_of(lignes.begin(), lignes.end(), LigneDeTag);
+}
+
+} // namespace
 
 LectureFichier LitFichierPBN(const std::filesystem::path& chemin, std::string_view langue)
 {
@@ -19,6 +60,10 @@ LectureFichier LitFichierPBN(const std::filesystem::path& chemin, std::string_vi
     }
     lecture.octets = std::move(*octets);
     const std::vector<std::string> lignes = DecoupeLignes(TexteDuFichier(lecture.octets));
+    if (!FichierPbn(lecture.octets, lignes)) {
+        lecture.resultat = { IssueFichier::Corrompue, 1, PasUnFichierPbn.Texte(langue) };
+        return lecture;
+    }
 
     Competition& competition = lecture.competition;
     if (EstDuDialecte(lignes)) {

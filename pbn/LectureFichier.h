@@ -20,7 +20,8 @@ struct LectureFichier {
 // Reads a file of the dialect, or an ordinary PBN file of another program, into a fresh model:
 // NomFichier is the path, EtatFichier the state of the file, the sheet texts in the notation of
 // the language. A text that is not UTF-8 is read as Windows-1252. A corrupted file gives
-// message 28 and the line where reading stopped.
+// message 28 and the line where reading stopped; a file with no tag at all, or made of bytes
+// that are no text, is not a PBN file and is refused the same way with a message saying so.
 LectureFichier LitFichierPBN(const std::filesystem::path& chemin, std::string_view langue);
 
 } // namespace plio

@@ -1,7 +1,10 @@
 // What reading or writing a competition file gives back besides the model.
 #pragma once
 
+#include "pbn/ChiffresFeuilles.h"
 #include "pbn/FeuilleValide.h"
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -30,10 +33,18 @@ struct OrigineFeuille {
     std::string texte; // the refused field's text
 };
 
+// A figure of the file that its sheet's lines do not give, and its text in the file.
+struct ChiffreLu {
+    ChiffreFaux position;
+    std::string texte;
+};
+
 struct DiagnosticLecture {
     DrapeauxFichier drapeaux;
     bool pbnOrdinaire = false; // a hand-record file of another program, not the program's own
     std::vector<std::vector<OrigineFeuille>> feuilles; // [deal][sheet], both from 1
+    // [deal]: the first figure of sheets otherwise valid that their lines do not give
+    std::vector<std::optional<ChiffreLu>> chiffres;
 };
 
 } // namespace plio

@@ -10,7 +10,13 @@ PACKAGES=(
   libdds-dev
   clang libclang-rt-14-dev
   python3-aiosmtpd openssl
-  qt6-base-dev qt6-multimedia-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth xdg-utils
+  # libpulse0: the judgement sounds reach the machine's sound server (PulseAudio or PipeWire)
+  # through it; without a server the program simply plays none.
+  qt6-base-dev qt6-multimedia-dev libpulse0 fonts-dejavu-core fonts-dejavu-extra xvfb xauth xdg-utils
+  # The real program driven in a virtual display by the tests.
+  xdotool imagemagick
+  # The toolkit's own buttons and dialogs in the interface language.
+  qt6-translations-l10n
   chromium python3-html5lib
 )
 

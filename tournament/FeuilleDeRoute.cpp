@@ -53,9 +53,14 @@ int IMPDeLEquipe(const board& donne, int numero)
     return donne.Feuilles.at(1).PaireNS == numero ? donne.ResultatIMP : -donne.ResultatIMP;
 }
 
-std::string Arrondi(double x)
+// Every percentage of the summary in one format: two decimals after a comma, no padding zero.
+std::string Pourcent(double x)
 {
-    return std::to_string(static_cast<long>(std::nearbyint(x)));
+    std::string texte = FormatPourcent(x);
+    const std::size_t chiffre = texte.starts_with('-') ? 1 : 0;
+    if (texte.size() > chiffre + 1 && texte[chiffre] == '0' && texte[chiffre + 1] != ',')
+        texte.erase(chiffre, 1);
+    return texte + " %";
 }
 
 std::string TexteRang(int rang, int nombrePaires)
@@ -141,13 +146,12 @@ Grille GrilleResume(
         if (match)
             sansValeur();
         else
-            ajoute(
-                "- " + Arrondi(q->PerteDeclarant) + " %", TexteRang(q->RangPerteDeclarant, paires));
+            ajoute("- " + Pourcent(q->PerteDeclarant), TexteRang(q->RangPerteDeclarant, paires));
         ajoute(std::to_string(q->TotalJeuDefense), TexteRang(q->RangJeuDefense, paires));
         if (match)
             sansValeur();
         else
-            ajoute("- " + Arrondi(q->PerteDefense) + " %", TexteRang(q->RangPerteDefense, paires));
+            ajoute("- " + Pourcent(q->PerteDefense), TexteRang(q->RangPerteDefense, paires));
         ajoute(std::to_string(q->TotalEntames), TexteRang(q->RangEntames, paires));
         ajoute(std::to_string(BilanOpportunite(*q)) + " [" + Aligne2(q->PlisGagnes) + "-"
                 + Aligne2(q->PlisPerdus) + "]",
@@ -155,14 +159,14 @@ Grille GrilleResume(
         if (match)
             sansValeur();
         else
-            ajoute(Arrondi(q->Chance) + " %", TexteRang(q->RangChance, paires));
+            ajoute(Pourcent(q->Chance), TexteRang(q->RangChance, paires));
     } else {
         for (int colonne = 1; colonne <= 8; ++colonne)
             sansValeur();
     }
     auto pourcent = [&](const std::optional<double>& valeur, int rang) {
         if (!valeur) return sansValeur();
-        ajoute(FormatPourcent(*valeur) + " %", TexteRang(rang, paires));
+        ajoute(Pourcent(*valeur), TexteRang(rang, paires));
     };
     if (!ligne) {
         for (int colonne = 9; colonne <= 11; ++colonne)

@@ -38,16 +38,24 @@ struct NomTitre {
 
 NomTitre Decompose(std::string_view nomStocke, std::string_view langue)
 {
+    // Names that came from elsewhere than the names window (teams, imported files) carry no
+    // marker: they are kept whole, with no title; nor has an empty name any.
+    const bool marque = nomStocke.starts_with("F$") || nomStocke.starts_with("H$");
     const std::string_view nom = NomSansMarque(nomStocke);
+    if (!marque || nom.empty()) return { "", nom };
     if (nomStocke.starts_with("F$")) return { langue == "french" ? "Mme" : "Mrs", nom };
     return { "Mr", nom };
+}
+
+std::string AvecTitre(const NomTitre& nom)
+{
+    return nom.titre.empty() ? std::string(nom.nom) : nom.titre + " " + std::string(nom.nom);
 }
 
 } // namespace
 
 std::string_view NomSansMarque(std::string_view nomStocke)
 {
-    // Names that came from elsewhere than the names window carry no marker: kept whole.
     const bool marque = nomStocke.starts_with("F$") || nomStocke.starts_with("H$");
     return marque ? nomStocke.substr(2) : nomStocke;
 }
@@ -56,16 +64,22 @@ std::string NomAffiche(std::string_view nomStocke, std::string_view langue)
 {
     const NomTitre decompose = Decompose(nomStocke, langue);
     // The title and the name always fill 16 characters.
+    if (decompose.titre.empty()) return AjusteLargeur(decompose.nom, 16);
     return decompose.titre + " "
         + AjusteLargeur(decompose.nom, 15 - NombreCaracteres(decompose.titre));
 }
 
+std::string NomEntier(std::string_view nomStocke, std::string_view langue)
+{
+    return AvecTitre(Decompose(nomStocke, langue));
+}
+
 std::string NomsComplets(const Tpaires& paire, std::string_view langue)
 {
-    const NomTitre premier = Decompose(paire.Joueur1, langue);
-    const NomTitre second = Decompose(paire.Joueur2, langue);
-    return premier.titre + " " + std::string(premier.nom) + ", " + second.titre + " "
-        + std::string(second.nom);
+    const std::string premier = NomEntier(paire.Joueur1, langue);
+    const std::string second = NomEntier(paire.Joueur2, langue);
+    if (premier.empty() || second.empty()) return premier + second;
+    return premier + ", " + second;
 }
 
 std::string EtiquettePaire(const Tpaires& paire, std::string_view apresNumero,
@@ -76,6 +90,15 @@ std::string EtiquettePaire(const Tpaires& paire, std::string_view apresNumero,
     etiquette += NomAffiche(paire.Joueur1, langue);
     etiquette += entreJoueurs;
     etiquette += NomAffiche(paire.Joueur2, langue);
+    return etiquette;
+}
+
+std::string EtiquettePaireEntiere(const Tpaires& paire, std::string_view langue)
+{
+    std::string etiquette = std::to_string(paire.Numero);
+    for (const std::string& nom :
+        { NomEntier(paire.Joueur1, langue), NomEntier(paire.Joueur2, langue) })
+        if (!nom.empty()) etiquette += "  " + nom;
     return etiquette;
 }
 

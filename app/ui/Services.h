@@ -78,6 +78,8 @@ public:
     // Moves among the boards and shows the board reached in every entry window.
     virtual void Navigue(CommandeNavigation commande) = 0;
     virtual void DonneParticuliere() = 0; // the go-to box
+    // The board caption's click: the current board's number asked alone.
+    virtual void NumeroDeLaDonne() = 0;
     // The deal window's modify (any tag) and complete-players (tag 2) commands.
     virtual void SpeedButton5Click(int tag) = 0;
     // The points of the sheet's lines, after the board's vulnerability changed.

@@ -39,7 +39,10 @@ protected:
         });
         Fenetre().AnalyseLaDonne(1);
         Fenetre().FixeGraine(3);
-        Fenetre().joueSon = [this](const std::string& chemin) { sons.push_back(chemin); };
+        Fenetre().joueSon = [this](const std::string& chemin) {
+            sons.push_back(chemin);
+            return true;
+        };
     }
 
     TForm11& Fenetre() const { return static_cast<TForm11&>(Obtient(Forme::TForm11)); }
@@ -323,6 +326,15 @@ TEST_F(AnalyseDonneTest, EstimationOnRandomDealsDrawsItsHistogramAndListsTheDeal
     EXPECT_EQ(Fenetre().Label1->text().toStdString(),
         " Le contrat est atteint dans " + std::to_string(reussies * 5) + "% des donnes");
     EXPECT_FALSE(Fenetre().PaintBox1->isHidden());
+    // The defenders' hands are the deal's again, not the last random deal solved.
+    for (const int siege : { Ouest, Est }) {
+        int cartes = 0;
+        for (const ImageCarte* carte : Fenetre().Panneaux[siege]->Cartes())
+            cartes += (Fenetre().DonneEnCours().Couleurs[siege][carte->Tag() / 100]
+                          & MasqueRang[static_cast<std::size_t>(carte->Tag() % 100)])
+                != 0;
+        EXPECT_EQ(cartes, 13) << siege;
+    }
 
     pendantModale = [this](Forme forme) {
         if (forme != Forme::TForm12) return;
@@ -368,6 +380,29 @@ TEST_F(AnalyseDonneTest, SoundCanBeSwitchedOffAndTheComputersCardHasItsOwn)
     Fenetre().SpeedButton41->click();
     ASSERT_EQ(sons.size(), 1u);
     EXPECT_NE(sons[0].find("Sons/Jeu/carte"), std::string::npos) << sons[0];
+}
+
+// A machine that cannot play a sound: the card is judged all the same, the sound is skipped and
+// the switch shows that there is none.
+TEST_F(AnalyseDonneTest, ASoundThatCannotPlayTurnsTheSwitchOff)
+{
+    OuvreLaDonne();
+    Fenetre().joueSon = [this](const std::string& chemin) {
+        sons.push_back(chemin);
+        return false;
+    };
+    Valide(15, Sud);
+    Attend();
+    ASSERT_TRUE(Fenetre().SonActif);
+    Fenetre().SpeedButton41->click(); // the computer's card always has its sound
+    Attend();
+    EXPECT_EQ(Fenetre().Partie()->NbCartesJouees(), 1);
+    EXPECT_EQ(sons.size(), 1u);
+    EXPECT_FALSE(Fenetre().SonActif);
+    Fenetre().SpeedButton41->click();
+    Attend();
+    EXPECT_EQ(Fenetre().Partie()->NbCartesJouees(), 2);
+    EXPECT_EQ(sons.size(), 1u); // nothing more is tried
 }
 
 TEST_F(AnalyseDonneTest, EveryTextFollowsTheLanguage)

@@ -141,10 +141,8 @@ TEST_F(AnalyseTournoiTest, OpensOnTheFirstDealWithItsHandsTricksParAndResults)
         (std::vector<std::string> {
             "NS", "EO", "Co", "De", "Re", "En", "Pts-NS", "Pts-EO", "%", "%" }));
     EXPECT_EQ(resultats[1],
-        (std::vector<std::string> {
-            "1  Mr Nord1" + std::string(8, ' ') + " Mme Sud1" + std::string(8, ' '),
-            "9  Mr Nord9" + std::string(8, ' ') + " Mme Sud9" + std::string(8, ' '), "4P", "N", "=",
-            "RC", "420", "0", "71", "29" }));
+        (std::vector<std::string> { "1  Mr Nord1  Mme Sud1", "9  Mr Nord9  Mme Sud9", "4P", "N",
+            "=", "RC", "420", "0", "71", "29" }));
     // 100,00 and 07,14 as whole percentages.
     EXPECT_EQ(resultats[3][8], "100");
     EXPECT_EQ(resultats[4][8], "7");
@@ -187,19 +185,22 @@ TEST_F(AnalyseTournoiTest, NavigationStopsAtBothEnds)
     EXPECT_EQ(f.DonneCourante(), 1);
 }
 
-TEST_F(AnalyseTournoiTest, GoToIsBroughtBackWithinTheDeals)
+TEST_F(AnalyseTournoiTest, GoToTakesOnlyADealOfTheCompetition)
 {
     Analyse(FichierEssai);
     TForm10& f = FenetreAnalyse();
-    const std::pair<std::optional<std::string>, int> cas[]
-        = { { "7", 7 }, { "0", 1 }, { "99", 12 }, { "-4", 1 }, { "5", 5 }, { std::nullopt, 5 } };
+    // A number past the deals is refused and asked again; the box then keeps its proposal, 1.
+    const std::pair<std::optional<std::string>, int> cas[] = { { "7", 7 }, { "0", 1 }, { "99", 1 },
+        { "12", 12 }, { "-4", 1 }, { "5", 5 }, { std::nullopt, 5 } };
     for (const auto& [reponse, attendue] : cas) {
         dialogues.saisies = { reponse };
         f.SpeedButton12->click();
         EXPECT_EQ(f.DonneCourante(), attendue) << reponse.value_or("cancel");
     }
     EXPECT_EQ(dialogues.invites.back(), "Aller à la donne n°");
+    EXPECT_EQ(dialogues.messages, std::vector<std::string>(3, Message(11, "french")));
     // Only a whole number is taken.
+    dialogues.messages.clear();
     dialogues.saisies = { "trois", "3" };
     f.SpeedButton12->click();
     EXPECT_EQ(f.DonneCourante(), 3);

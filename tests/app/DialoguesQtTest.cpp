@@ -1,4 +1,5 @@
 #include "app/ui/shell/DialoguesQt.h"
+#include "app/ui/shell/TraductionsQt.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -37,12 +38,14 @@ TEST(DialoguesQt, IntegerInputRefusesLettersAndGivesTheNumber)
     QuandUneBoiteSOuvre([](QWidget* boite) {
         auto* saisie = boite->findChild<QSpinBox*>();
         ASSERT_NE(saisie, nullptr);
+        EXPECT_EQ(saisie->minimum(), 0); // nothing the competition cannot hold can be typed
+        EXPECT_EQ(saisie->maximum(), 499);
         saisie->selectAll();
         Tape(saisie->findChild<QLineEdit*>(), QStringLiteral("x7y"));
         EXPECT_EQ(saisie->findChild<QLineEdit*>()->text().toStdString(), "7");
         static_cast<QInputDialog*>(boite)->accept();
     });
-    EXPECT_EQ(dialogues.SaisieEntier("Nombre de tables", "Combien ?", 4), 7);
+    EXPECT_EQ(dialogues.SaisieEntier("Nombre de tables", "Combien ?", 4, 0, 499), 7);
 }
 
 TEST(DialoguesQt, CancelledInputGivesNothing)
@@ -66,6 +69,29 @@ TEST(DialoguesQt, MessageLineBreaksAndQuestionAnswers)
         static_cast<QMessageBox*>(boite)->button(QMessageBox::Cancel)->click();
     });
     EXPECT_EQ(dialogues.QuestionOuiNonAnnuler("?"), Dialogues::Reponse::Annuler);
+}
+
+// In the French interface the toolkit's own buttons speak French, as the questions do.
+TEST(DialoguesQt, TheStandardButtonsFollowTheInterfaceLanguage)
+{
+    DialoguesQt dialogues;
+    std::vector<std::string> boutons;
+    const auto lit = [&boutons](QWidget* boite) {
+        auto* question = static_cast<QMessageBox*>(boite);
+        for (const auto bouton : { QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel })
+            boutons.push_back(
+                question->button(bouton)->text().remove(QLatin1Char('&')).toStdString());
+        question->button(QMessageBox::No)->click();
+    };
+    TraduitBoitesQt("french");
+    QuandUneBoiteSOuvre(lit);
+    dialogues.QuestionOuiNonAnnuler("Analyser ?");
+    EXPECT_EQ(boutons, (std::vector<std::string> { "Oui", "Non", "Annuler" }));
+    boutons.clear();
+    TraduitBoitesQt("anglais");
+    QuandUneBoiteSOuvre(lit);
+    dialogues.QuestionOuiNonAnnuler("Analyse?");
+    EXPECT_EQ(boutons, (std::vector<std::string> { "Yes", "No", "Cancel" }));
 }
 
 } // namespace

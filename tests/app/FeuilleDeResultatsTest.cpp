@@ -134,7 +134,13 @@ TEST_F(FeuilleDeResultatsTest, ValidationStopsAtTheFirstRefusedCellAndWritesWhat
     DialoguesScriptes autres;
     ChargeFichierPBN(relue, Tournoi.NomFichier, autres, "anglais");
     EXPECT_EQ(relue.Donnes[1].Feuilles[1].Contrat, "PA");
-    // Clearing empties the grid and the board's lines, not their count.
+    // Clearing empties the grid and the board's lines, not their count, once the director
+    // says so.
+    dialogues.reponses = { false };
+    Feuille().SpeedButton4Click();
+    EXPECT_EQ(Donnes[1].Feuilles[1].Contrat, "PA");
+    EXPECT_EQ(dialogues.messages.back(), "Clear the whole result sheet of deal n° 1 ?");
+    dialogues.reponses = { true };
     Feuille().SpeedButton4Click();
     EXPECT_EQ(Cellule(1, ColNS), "");
     EXPECT_EQ(Donnes[1].Feuilles[1], ResultsSheet {});
@@ -152,7 +158,7 @@ TEST_F(FeuilleDeResultatsTest, AMatchGivesEachTeamsNumberToTheOtherTableAndItsIM
     TapeCellules({ "8", "3", "4S", "N", "-1", entame.c_str() });
     Feuille().SpeedButton3Click();
     EXPECT_EQ(Feuille().StringGrid2->item(0, 0)->text().toStdString(), "IMP n°3");
-    EXPECT_EQ(Feuille().StringGrid2->item(1, 0)->text().toStdString(), "11");
+    EXPECT_EQ(Feuille().StringGrid2->item(1, 0)->text().toStdString(), "11 to team 3");
     EXPECT_TRUE(Donnes[1].FeuillesValides);
 }
 
@@ -167,7 +173,8 @@ TEST_F(FeuilleDeResultatsTest, NavigationShowsTheBoardReachedWithItsState)
     Feuille().SpeedButton10Click(); // last on the last board: nothing
     Feuille().SpeedButton9Click(); // next on the last board: shown again
     EXPECT_EQ(retours.size(), 2u);
-    for (const auto& [reponse, indice] : { std::pair { "0", 1 }, { "9", 4 }, { "2", 2 } }) {
+    // A board past the list is refused and asked again: the box keeps its proposal.
+    for (const auto& [reponse, indice] : { std::pair { "0", 4 }, { "9", 4 }, { "2", 2 } }) {
         dialogues.saisies = { reponse };
         Feuille().SpeedButton11Click();
         EXPECT_EQ(Tournoi.DonneCourante, indice) << reponse;

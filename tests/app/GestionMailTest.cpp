@@ -134,7 +134,6 @@ TEST_F(GestionMailTest, EveryFailureShowsMessage37AndTheFailureTextOnly)
 {
     Demarre();
     CreeListe("Jeudi.txt");
-    EcritFichier((DossierDestinataires(Mail()) / "Vide.txt").string(), " , ,");
     struct Cas {
         const char* nom;
         std::vector<std::string> serveur;
@@ -144,7 +143,6 @@ TEST_F(GestionMailTest, EveryFailureShowsMessage37AndTheFailureTextOnly)
     const Cas cas[] = {
         { "refused recipient", { "--refuse", "paul@club.example" }, "", "Jeudi.txt" },
         { "refused login", { "--auth", "marie", "autre" }, "marie", "Jeudi.txt" },
-        { "empty recipients", {}, "", "Vide.txt" },
         { "no server listening", {}, "", "Jeudi.txt" },
     };
     for (const Cas& c : cas) {
@@ -166,6 +164,33 @@ TEST_F(GestionMailTest, EveryFailureShowsMessage37AndTheFailureTextOnly)
             EXPECT_TRUE(serveur->messages().empty());
         }
     }
+}
+
+// Sending needs a file and recipients: until both are chosen the button waits, and its hint (or
+// the button itself, if reached) says which is missing, never blaming the mail settings.
+TEST_F(GestionMailTest, SendWaitsForAFileAndRecipientsAndSaysWhichIsMissing)
+{
+    Demarre();
+    CreeListe("Jeudi.txt");
+    EcritFichier((DossierDestinataires(Mail()) / "Vide.txt").string(), " , ,");
+    Titre().SpeedButton2->click();
+    const auto bulle = [this] { return Gestion().SpeedButton5->toolTip().toStdString(); };
+    EXPECT_FALSE(Gestion().SpeedButton5->isEnabled());
+    EXPECT_EQ(bulle(), "Choisissez d'abord le fichier à envoyer (« Choisir un fichier »)");
+    dialogues.messages.clear();
+    Gestion().SpeedButton5Click();
+    EXPECT_EQ(dialogues.messages,
+        std::vector<std::string> { "Choisissez d'abord le fichier à envoyer (« Choisir un "
+                                   "fichier »)" });
+    EXPECT_TRUE(Visible(Forme::TForm13));
+
+    PrepareEnvoi("Vide.txt"); // a list without any address is no recipient
+    EXPECT_FALSE(Gestion().SpeedButton5->isEnabled());
+    EXPECT_EQ(bulle(), "Choisissez d'abord les destinataires (« Choisir les destinataires »)");
+    ChoisitALaDemande("Jeudi.txt");
+    Gestion().SpeedButton2->click();
+    EXPECT_TRUE(Gestion().SpeedButton5->isEnabled());
+    EXPECT_EQ(bulle(), "Envoie le fichier choisi aux destinataires choisis");
 }
 
 TEST_F(GestionMailTest, InEnglishTheSendingWindowAndTheFailureText)

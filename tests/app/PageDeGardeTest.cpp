@@ -1,6 +1,7 @@
 #include "FenetresFixture.h"
 
 #include "Fabrique.h"
+#include "app/ui/shell/AfficheAide.h"
 #include "app/ui/shell/Image.h"
 #include "competition/ChargeFichierPBN.h"
 #include "model/Textes.h"
@@ -11,6 +12,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QProgressDialog>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <chrono>
@@ -331,15 +333,33 @@ TEST_F(PageDeGardeTest, HelpOpensTheInstalledGuideAndSendOpensTheMailWindow)
     EXPECT_FALSE(mail.isVisible());
 }
 
-TEST_F(PageDeGardeTest, HelpWithoutAViewerSaysWhereTheGuideIs)
+TEST_F(PageDeGardeTest, HelpWithoutAViewerSaysWhereTheGuideIsAndShowsItsText)
 {
     Demarre("anglais");
     contexte.ouvreDocument = [](const std::string&) { return false; };
+    dialogues.reponses = { false };
     Titre().SpeedButton12->click();
     ASSERT_EQ(dialogues.messages.size(), 1u);
     EXPECT_NE(dialogues.messages[0].find("could not be opened"), std::string::npos);
     EXPECT_NE(
         dialogues.messages[0].find(contexte.reps.RepertoireAide + "AidePs.pdf"), std::string::npos);
+    EXPECT_NE(dialogues.messages[0].find("Show the help in Plioscope?"), std::string::npos);
+    EXPECT_TRUE(modales.empty());
+
+    // Yes: the guide's English text in the program's own window.
+    std::string texte;
+    pendantModale = [&](Forme forme) {
+        if (forme != Forme::TForm15) return;
+        auto& aide = static_cast<TForm15&>(Obtient(Forme::TForm15));
+        texte = aide.Texte1->toPlainText().toStdString();
+        aide.SpeedButton1->click();
+    };
+    dialogues.reponses = { true };
+    Titre().SpeedButton12->click();
+    EXPECT_EQ(modales, std::vector<Forme> { Forme::TForm15 });
+    EXPECT_NE(texte.find("The title window"), std::string::npos);
+    EXPECT_EQ(texte.find("La page de garde"), std::string::npos);
+    EXPECT_FALSE(Obtient(Forme::TForm15).isVisible());
 }
 
 TEST_F(PageDeGardeTest, ClosingASecondaryWindowReturnsToTheTitleWindow)

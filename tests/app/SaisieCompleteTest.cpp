@@ -147,14 +147,17 @@ TEST_F(SaisieCompleteTest, ATournamentCreatedEnteredAndAnalysedOpensAsAnalysed)
         return IssueAnalyse::Terminee;
     };
     dialogues.messages.clear();
-    dialogues.reponses = { true }; // the entire file
+    dialogues.reponses = { true, false }; // the entire file; the analysis window not now
     Donne().SpeedButton2Click();
     EXPECT_EQ(resolues, 4);
     EXPECT_EQ(EtatFichier, TEtatFichier::DonnesFeuillesAnalysees);
+    EXPECT_EQ(dialogues.messages.back(),
+        "L'analyse est faite et enregistrée dans le fichier. Ouvrir l'analyse du tournoi ?");
+    EXPECT_TRUE(Visible(Forme::TForm2));
 
     // Back to the title window: everything is in the file, nothing is asked.
     Donne().SpeedButton1Click();
-    EXPECT_EQ(dialogues.messages.size(), 1u); // the analyse question only
+    EXPECT_EQ(dialogues.messages.size(), 2u); // the analyse question and the offer only
     ASSERT_TRUE(Visible(Forme::TForm1));
 
     // Analyse a file: it opens analysed, with complete deals and valid sheets.

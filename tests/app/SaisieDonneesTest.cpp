@@ -192,8 +192,11 @@ TEST_F(SaisieDonneesTest, TheCurrentDealIsAnalysedAndTheFileWritten)
     dialogues.reponses = { false, true }; // the current deal; its sheet is not validated
     Donne().SpeedButton2Click();
     EXPECT_EQ(resolues, 1);
-    EXPECT_EQ(dialogues.messages.back(),
+    // The other deals are not analysed: the director is told it is done, nothing more.
+    ASSERT_GE(dialogues.messages.size(), 2u);
+    EXPECT_EQ(dialogues.messages[dialogues.messages.size() - 2],
         "The result sheet 1 is not validated. Do you want to continue the analysis ?");
+    EXPECT_EQ(dialogues.messages.back(), "The analysis is done and saved in the file.");
     Competition relue;
     DialoguesScriptes autres;
     ChargeFichierPBN(relue, Tournoi.NomFichier, autres, "anglais");
@@ -204,6 +207,31 @@ TEST_F(SaisieDonneesTest, TheCurrentDealIsAnalysedAndTheFileWritten)
     Donne().SpeedButton2Click();
     EXPECT_EQ(dialogues.messages.back(), "The deal 2 is not validated");
     EXPECT_EQ(resolues, 1);
+}
+
+// Once every deal is analysed, the director is offered the tournament analysis at once.
+TEST_F(SaisieDonneesTest, AfterTheWholeAnalysisTheTournamentAnalysisIsOffered)
+{
+    Demarre("anglais");
+    Formulaire f;
+    f.aleatoires = true;
+    Cree(f);
+    Document().resolveur = [](Competition& c, const OptionsAnalyse&) {
+        for (int d = 1; d <= c.Tournoi.NombreDonnes; ++d)
+            for (auto& plis : c.Donnes[static_cast<std::size_t>(d)].Plis)
+                plis.fill(7);
+        return IssueAnalyse::Terminee;
+    };
+    // The entire file; its sheets are not validated, go on; then open the analysis.
+    dialogues.reponses = { true, true, true, true, true, true };
+    dialogues.messages.clear();
+    Donne().SpeedButton2Click();
+    ASSERT_TRUE(AnalyseFaite(EtatFichier));
+    EXPECT_EQ(dialogues.messages.back(),
+        "The analysis is done and saved in the file. Open the tournament analysis?");
+    EXPECT_TRUE(Visible(Forme::TForm10));
+    for (const Forme forme : { Forme::TForm2, Forme::TForm3, Forme::TForm4 })
+        EXPECT_FALSE(Visible(forme));
 }
 
 TEST_F(SaisieDonneesTest, LeavingAsksToSaveWhatTheFileDoesNotHold)

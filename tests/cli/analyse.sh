@@ -36,7 +36,7 @@ verifie "ranking in English" 0 "% lost as declarer" rank "$fichier" --lang en
 verifie "ranking as JSON" 0 '"title": "Ranking"' rank "$fichier" --lang en --json
 # The first board against pair 9 is a par row, with the group's mean (71,42 + 71,42 + 100) / 3.
 verifie "route sheet" 0 "* 1 00    4P par NS  =    4P par N =   420       0         71,42   9    Mr Nord9" route "$fichier" 1
-verifie "route sheet summary" 0 "1 [ 2- 1]    9 %     58,43 %" route "$fichier" 1
+verifie "route sheet summary" 0 "1 [ 2- 1]    8,92 %  58,43 %" route "$fichier" 1
 verifie "route sheet ranks" 0 "Rang    4 / 16" route "$fichier" 1
 verifie "route sheet as JSON" 0 '"side": "EO"' route "$fichier" 9 --json
 verifie "unknown pair" 2 "Ce numéro n'existe pas" route "$fichier" 99

@@ -271,6 +271,7 @@ TEST(EnregistreCompetition, WritesTheCompetitionIntoItsOwnFile)
     Competition c = test::CompetitionDeTest("TPP", 1, 2);
     c.Tournoi.NomFichier = (dossier / "g.pbn").string();
     c.Donnes[2].Feuilles[1].Resultat = "=";
+    test::Recalcule(c.Donnes[2], "TPP");
     c.EtatFichier = TEtatFichier::Aucun;
     DialoguesScriptes dialogues;
     ASSERT_TRUE(EnregistreCompetition(c, dialogues, "anglais").reussi());

@@ -17,7 +17,10 @@ TEST(CreationCompetition, NumbersAreOneToFiveThousandPlainlyWritten)
         { "", false }, { " 1", false }, { "1 ", false }, { "01", false }, { "+1", false },
         { "-1", false }, { "1.0", false }, { "99999", false } };
     for (const auto& c : cas)
-        EXPECT_EQ(EstUnNombre(c.texte), c.nombre) << '"' << c.texte << '"';
+        EXPECT_EQ(EstUnNombre(c.texte, PlusDeDonnes), c.nombre) << '"' << c.texte << '"';
+    // Pairs beyond 499 tables would number pairs past 999.
+    EXPECT_TRUE(EstUnNombre("499", PlusDeTables));
+    EXPECT_FALSE(EstUnNombre("500", PlusDeTables));
 }
 
 TEST(CreationCompetition, DealerAndVulnerabilityFollowTheSixteenBoardCycle)
@@ -55,6 +58,7 @@ TEST(CreationCompetition, EmptyFieldsTakeTheirDefaultsAndEveryBoardItsEmptySheet
     ASSERT_EQ(c.Donnes.size(), 3u);
     for (int k = 1; k <= 2; ++k) {
         EXPECT_EQ(c.Donnes[k].Indice, k);
+        EXPECT_EQ(c.Donnes[k].NumeroEtui, k); // proposed numbered 1..N
         EXPECT_EQ(c.Donnes[k].NombreFeuilles, 3);
         ASSERT_EQ(c.Donnes[k].Feuilles.size(), 4u);
         EXPECT_EQ(c.Donnes[k].Feuilles[3], ResultsSheet {});

@@ -45,7 +45,7 @@ TEST(NombresDeTables, BoardByBoardOtherwiseAndACancelKeepsTheProposal)
 {
     Competition c = TroisDonnesDeuxTables();
     DialoguesScriptes d;
-    d.saisies = { "1", "3", std::nullopt, "-2" };
+    d.saisies = { "1", "3", std::nullopt, "0" };
     d.reponses = { false };
     DemandeNombresDeTables(c, d, "french");
     // Board 1 is asked twice: once before the question, once in the board-by-board round.

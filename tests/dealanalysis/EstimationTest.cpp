@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <bit>
 
 namespace plio {
@@ -93,6 +95,13 @@ TEST(Estimation, ACancelledEstimationSaysSo)
     options.Annulation = &annulation;
     std::mt19937 g(1);
     EXPECT_TRUE(EstimeContrat(*LitMains(Donne), Sud, 0, 50, g, options).Annulee);
+    // Stopped while the sample is being drawn, whatever size was asked: nothing past the
+    // largest sample is ever drawn, and nothing at all once stopped.
+    const ResultatEstimation r
+        = EstimeContrat(*LitMains(Donne), Sud, 0, std::numeric_limits<int>::max(), g, options);
+    EXPECT_TRUE(r.Annulee);
+    EXPECT_LE(r.Echantillon.size(), static_cast<std::size_t>(PlusGrandEchantillon) + 1);
+    EXPECT_EQ(r.Echantillon[1].Plis, 0);
 }
 
 std::vector<tDonneAlea> Echantillon(std::vector<int> plis)
@@ -167,8 +176,8 @@ TEST(Estimation, TheListLineOfASampleDeal)
     d.Mains = *LitMains(Donne);
     d.Plis = 9;
     EXPECT_EQ(LigneEchantillon(d, "french"),
-        "  AR4.A43.DV3.7652 / X9876.X876.7654. / 32.R2.AR2.ARDVX9 / DV5.DV95.X98.843 /     9  "
-        "levées");
+        "  S AR4.A43.DV3.7652 / O X9876.X876.7654. / N 32.R2.AR2.ARDVX9 / E DV5.DV95.X98.843 /  "
+        "   9  levées");
 }
 
 } // namespace

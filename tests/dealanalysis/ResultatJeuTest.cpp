@@ -45,10 +45,11 @@ TEST(ResultatJeu, TheVulnerabilityOfPlayFromTheDealsWord)
         const char* mot;
         const char* jeu;
     } cas[] = { { "None", "Personne" }, { "No", "Personne" }, { "Love", "Personne" },
-        { " - ", "Personne" }, { "Tous", "Tous" }, { "All", "Tous" }, { "Both", "Tous" },
-        { "NS", "NS" }, { "EO", "EO" }, { "EW", "EO" }, { "??", "NS" } };
+        { " - ", "Personne" }, { "-", "Personne" }, { "Tous", "Tous" }, { "All", "Tous" },
+        { "Both", "Tous" }, { "Bo", "Tous" }, { "NS", "NS" }, { "EO", "EO" }, { "EW", "EO" },
+        { "??", "Personne" } };
     for (const auto& c : cas)
-        EXPECT_EQ(VulnerabiliteJeu(c.mot, "NS"), c.jeu) << c.mot;
+        EXPECT_EQ(VulnerabiliteJeu(c.mot), c.jeu) << c.mot;
     EXPECT_TRUE(DeclarantVulnerable("Tous", Est));
     EXPECT_TRUE(DeclarantVulnerable("NS", Sud));
     EXPECT_FALSE(DeclarantVulnerable("NS", Ouest));

@@ -1,6 +1,7 @@
 // Changing the numbers of a competition: board number, deals, pairs, tables of a board.
 #include "entry/ModificationNombres.h"
 #include "entry/AnalyseSaisie.h"
+#include "model/Textes.h"
 
 #include "Fabrique.h"
 
@@ -24,7 +25,7 @@ TEST(ModificationNombres, TheProposedAnswersChangeNothing)
     ModifieNombres(c, d, "french");
     EXPECT_EQ(c, avant);
     EXPECT_EQ(d.invites.size(), 4u);
-    EXPECT_EQ(d.invites.back(), "Combien de tables jouent la donne 0?");
+    EXPECT_EQ(d.invites.back(), "Combien de tables jouent la donne 1?");
 }
 
 TEST(ModificationNombres, FewerPairsCutEveryBoardAndMoreTablesAddEmptyLines)
@@ -63,13 +64,74 @@ TEST(ModificationNombres, EveryNewBoardGetsItsLinesAndTheCurrentBoardStaysInTheL
     }
     c.Tournoi.DonneCourante = 7;
     d.saisies = { std::nullopt, "2" };
+    d.reponses = { true }; // boards 3 and 4 hold results: removing them is asked
     ModifieNombres(c, d, "anglais");
     EXPECT_EQ(c.Donnes.size(), 3u);
     EXPECT_EQ(c.Tournoi.DonneCourante, 2);
+    // No box takes a number the competition cannot hold: asked again, then left as it was.
+    ChargeTextes("anglais");
     d.saisies = { std::nullopt, "0" };
     ModifieNombres(c, d, "anglais");
     EXPECT_EQ(c.Tournoi.NombreDonnes, 2);
     EXPECT_EQ(d.messages.back(), "Typographical error");
+    ChargeTextes("french");
+}
+
+TEST(ModificationNombres, RemovingBoardsWithResultsIsAskedAndNoChangesNothing)
+{
+    Competition c = Tournoi(3, 6);
+    c.Donnes[6].Feuilles = { ResultsSheet {}, ResultsSheet {}, ResultsSheet {}, ResultsSheet {} };
+    c.Donnes[6].LigneDonne.clear(); // board 6 holds nothing yet
+    const Competition avant = c;
+    DialoguesScriptes d;
+    d.saisies = { "9", "3" };
+    d.reponses = { false };
+    ModifieNombres(c, d, "anglais");
+    EXPECT_EQ(c, avant); // the board number answered first is not kept either
+    ASSERT_EQ(d.messages.size(), 1u);
+    EXPECT_EQ(d.messages[0],
+        "Going down to 3 board(s) removes 2 board(s) already entered, 2 of them with results. Go "
+        "on?");
+    d.saisies = { std::nullopt, "3" };
+    d.reponses = { true };
+    ModifieNombres(c, d, "anglais");
+    EXPECT_EQ(c.Tournoi.NombreDonnes, 3);
+    // Removing boards that hold nothing asks nothing.
+    DimensionneDonnes(c, 5);
+    d.messages.clear();
+    d.saisies = { std::nullopt, "3" };
+    ModifieNombres(c, d, "anglais");
+    EXPECT_EQ(c.Tournoi.NombreDonnes, 3);
+    EXPECT_TRUE(d.messages.empty());
+}
+
+TEST(ModificationNombres, TheBoardCaptionAsksTheCurrentBoardsNumberAlone)
+{
+    Competition c = Tournoi(3, 4);
+    c.Tournoi.DonneCourante = 2;
+    DialoguesScriptes d;
+    d.saisies = { "17" };
+    EXPECT_TRUE(ModifieNumeroEtui(c, d, "french"));
+    EXPECT_EQ(c.Donnes[2].NumeroEtui, 17);
+    EXPECT_EQ(c.Tournoi.EtuiCourant, 17);
+    EXPECT_EQ(d.invites, std::vector<std::string> { "Nouveau numéro de la donne" });
+    d.saisies = { std::nullopt };
+    EXPECT_FALSE(ModifieNumeroEtui(c, d, "french"));
+    EXPECT_EQ(c.Donnes[2].NumeroEtui, 17);
+}
+
+TEST(ModificationNombres, FewerPairsUnvalidateTheBoardsWhoseLinesAreCut)
+{
+    Competition c = Tournoi(4, 2);
+    c.Donnes[2].NombreFeuilles = 3;
+    c.Donnes[2].Feuilles.resize(4);
+    DialoguesScriptes d;
+    d.saisies = { std::nullopt, std::nullopt, "3" };
+    ModifieNombres(c, d, "anglais");
+    EXPECT_EQ(c.Donnes[1].NombreFeuilles, 3);
+    EXPECT_FALSE(c.Donnes[1].FeuillesValides);
+    EXPECT_EQ(c.Donnes[1].Feuilles[1].PourcentNS, ""); // compared with the line now gone
+    EXPECT_TRUE(c.Donnes[2].FeuillesValides); // played at three tables: nothing cut
 }
 
 TEST(ModificationNombres, AMatchKeepsItsTwoTables)

@@ -25,14 +25,18 @@ TEST(Navigation, CommandsAndTheirEdges)
 
 TEST(Navigation, TheGoToBoxProposesThePositionAndKeepsTheAnswerInRange)
 {
+    // A board past the list is asked again (the box then keeps its proposal here).
     const struct {
         std::optional<std::string> reponse;
         int donne;
-    } cas[] = { { "20", 16 }, { "5", 5 }, { "0", 1 }, { "-4", 1 }, { std::nullopt, 7 } };
+        std::size_t questions;
+    } cas[]
+        = { { "20", 7, 2 }, { "5", 5, 1 }, { "0", 7, 2 }, { "-4", 7, 2 }, { std::nullopt, 7, 1 } };
     for (const auto& c : cas) {
         DialoguesScriptes d;
         d.saisies = { c.reponse };
         EXPECT_EQ(DonneChoisie(d, 7, 16, "anglais"), c.donne);
+        EXPECT_EQ(d.invites.size(), c.questions);
     }
     DialoguesScriptes d;
     d.saisies = { "douze", "12" };

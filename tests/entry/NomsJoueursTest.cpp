@@ -38,6 +38,40 @@ TEST(NomsJoueurs, ARepeatedNumberIsSaidWhenLeftAndStopsValidation)
     EXPECT_EQ(g(2, 0), "");
 }
 
+// The cell still being typed counts at validation, and an emptied cell is empty once stored.
+TEST(NomsJoueurs, ValidationStoresTheGridFirstAndEmptiedCellsEmptyTheirField)
+{
+    Ttournoi t = TroisTables();
+    GrilleNoms g;
+    g.Initialise(t);
+    g(1, 0) = "5";
+    g.QuitteCellule(t, { 1, 0 }, "french");
+    g(2, 0) = "5"; // typed, never left
+    const ReactionNoms r = g.Valide(t, "french");
+    EXPECT_EQ(r.messages, std::vector<std::string> { "Numéro répété : 1" });
+    EXPECT_FALSE(r.ferme);
+
+    g(2, 0) = "6";
+    g(2, 2) = "Martin";
+    g.QuitteCellule(t, { 2, 2 }, "french");
+    ASSERT_TRUE(g.Valide(t, "french").ferme);
+    ASSERT_EQ(t.Paires[2].Joueur1, "H$Martin");
+    for (const int colonne : { 0, 2 }) {
+        g(2, colonne).clear();
+        g.QuitteCellule(t, { 2, colonne }, "french");
+    }
+    EXPECT_EQ(t.Paires[2].Numero, 0);
+    EXPECT_EQ(t.Paires[2].Joueur1, "");
+    // A name moved to the other column of its player stays the player's name.
+    g(3, 2) = "Durand";
+    g.QuitteCellule(t, { 3, 2 }, "french");
+    g(3, 2).clear();
+    g(3, 1) = "Durand";
+    g.QuitteCellule(t, { 3, 1 }, "french");
+    g.QuitteCellule(t, { 3, 2 }, "french");
+    EXPECT_EQ(t.Paires[3].Joueur1, "F$Durand");
+}
+
 TEST(NomsJoueurs, NamesTakeTheirColumnsPrefixAndOnlyOneColumnPerPlayer)
 {
     Ttournoi t = TroisTables();

@@ -52,14 +52,14 @@ TEST(SaisieDonne, TheThirdCompleteHandGivesThePoolToTheFourthAndTheDealIsValidat
     EXPECT_EQ(s.Cartes(Tapis), 0);
     donne.FeuillesValides = true;
     bool aEcrire = false;
-    EXPECT_EQ(ValideDonne(donne, s, aEcrire), (Avis { 69, Canal::EtiquetteRetour }));
+    EXPECT_EQ(ValideDonne(donne, s, "TPP", aEcrire), (Avis { 69, Canal::EtiquetteRetour }));
     EXPECT_TRUE(aEcrire);
     EXPECT_TRUE(donne.DonneValide);
     EXPECT_FALSE(donne.FeuillesValides); // the sheet follows the deal it was validated with
     // Dealt from West: the line starts with West's hand, in the file's letters.
     EXPECT_EQ(donne.LigneDonne,
         "[Deal \"W:..AKQJT98765432. .AKQJT98765432.. AKQJT98765432... ...AKQJT98765432\"]");
-    EXPECT_EQ(ValideDonne(donne, s, aEcrire), (Avis { 69, Canal::EtiquetteRetour }));
+    EXPECT_EQ(ValideDonne(donne, s, "TPP", aEcrire), (Avis { 69, Canal::EtiquetteRetour }));
     EXPECT_FALSE(aEcrire); // already validated
 }
 
@@ -81,10 +81,10 @@ TEST(SaisieDonne, ValidationRefusesIncompleteHandsAndBoardsWithoutNumber)
     SaisieDonne s;
     board donne = Numerotee();
     bool aEcrire = true;
-    EXPECT_EQ(ValideDonne(donne, s, aEcrire), (Avis { 10, Canal::Boite }));
+    EXPECT_EQ(ValideDonne(donne, s, "TPP", aEcrire), (Avis { 10, Canal::Boite }));
     EXPECT_FALSE(aEcrire);
     donne.NumeroEtui = 0;
-    EXPECT_EQ(ValideDonne(donne, s, aEcrire), (Avis { 70, Canal::Boite }));
+    EXPECT_EQ(ValideDonne(donne, s, "TPP", aEcrire), (Avis { 70, Canal::Boite }));
 }
 
 TEST(SaisieDonne, KeyboardLinesFillTheHandSuitBySuitInEitherLanguage)
@@ -161,21 +161,27 @@ TEST(SaisieDonne, DealerVulnerabilityAndTheBoardState)
     board donne = Numerotee();
     donne.Feuilles[1] = { .Contrat = "4S", .Declarant = "W", .Resultat = "=", .ScoreEO = 620 };
     donne.Feuilles[1].PaireNS = 1;
+    donne.Feuilles[1].PourcentNS = donne.Feuilles[1].PourcentEO = "50,00";
     donne.DonneValide = donne.FeuillesValides = true;
     EXPECT_EQ(MessageEtatDonne(donne), 77);
-    EXPECT_TRUE(FixeVulnerabilite(donne, 3, "anglais")); // EW again: nothing changes
+    EXPECT_TRUE(FixeVulnerabilite(donne, 3, "TPP", "anglais")); // EW again: nothing changes
     EXPECT_EQ(MessageEtatDonne(donne), 77);
-    EXPECT_TRUE(FixeVulnerabilite(donne, 1, "anglais"));
+    EXPECT_TRUE(FixeVulnerabilite(donne, 1, "TPP", "anglais"));
     EXPECT_EQ(donne.Vulnerabilite, "None");
     EXPECT_EQ(donne.Feuilles[1].ScoreEO, 420); // rescored not vulnerable
+    EXPECT_EQ(donne.Feuilles[1].PourcentNS, ""); // worked out with the old points
     EXPECT_EQ(MessageEtatDonne(donne), 74);
     donne.DonneValide = true;
     EXPECT_EQ(MessageEtatDonne(donne), 76);
     donne.FeuillesValides = true;
     donne.Donneur.clear();
-    EXPECT_FALSE(FixeVulnerabilite(donne, 4, "anglais")); // no dealer yet: no focus
-    EXPECT_TRUE(FixeDonneur(donne, 2));
+    EXPECT_FALSE(FixeVulnerabilite(donne, 4, "TPP", "anglais")); // no dealer yet: no focus
+    EXPECT_TRUE(FixeDonneur(donne, 2, "TPP"));
     EXPECT_EQ(donne.Donneur, "W");
+    EXPECT_FALSE(donne.FeuillesValides);
+    donne.FeuillesValides = true;
+    FixeDonneur(donne, 2, "TPP"); // the same dealer again changes nothing
+    EXPECT_TRUE(donne.FeuillesValides);
 
     EXPECT_EQ(BoutonVulnerabilite(""), 0);
     for (const auto& [mot, bouton] : { std::pair { "None", 1 }, { "Love", 1 }, { "-", 1 },

@@ -2,6 +2,9 @@
 #include "entry/SaisieFeuille.h"
 
 #include "Fabrique.h"
+#include "pbn/EcritureDialecte.h"
+#include "pbn/FichierTexte.h"
+#include "pbn/LectureDialecte.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +44,7 @@ TEST(SaisieFeuille, ALineIsScoredOnceContractDeclarerAndResultAreThere)
 {
     Competition c = Nouvelle("TPP", 3);
     GrilleFeuille g;
-    g.Remplit(c, 1);
+    g.Remplit(c, 1, "anglais");
     ASSERT_EQ(g.Lignes(), 3);
     EXPECT_TRUE(Tape(g, c, 1, { "1", "4", "4S", "N", "+1", "" }, "anglais").empty());
     EXPECT_EQ(g(1, ColPointsNS), "450");
@@ -58,7 +61,7 @@ TEST(SaisieFeuille, RefusedRepeatedAndUnchangedCells)
 {
     Competition c = Nouvelle("TPP", 3);
     GrilleFeuille g;
-    g.Remplit(c, 1);
+    g.Remplit(c, 1, "anglais");
     EXPECT_EQ(Tape(g, c, 1, { "1", "4", "8S", "", "", "" }, "anglais"), std::vector<int> { 11 });
     EXPECT_EQ(g(1, ColContrat), ""); // a refused cell is emptied
     EXPECT_EQ(Tape(g, c, 3, { "1", "", "", "", "", "" }, "anglais"), std::vector<int> { 27 });
@@ -80,11 +83,55 @@ TEST(SaisieFeuille, RefusedRepeatedAndUnchangedCells)
     EXPECT_EQ(g(1, ColEO), "");
 }
 
+// "Erreur de saisie" stays the message; the reaction says which cell and why, for its hint and
+// the sheet's state line.
+TEST(SaisieFeuille, ARefusedCellSaysWhy)
+{
+    const struct {
+        std::array<const char*, 6> cellules;
+        int colonne;
+        const char* raison;
+    } cas[] = {
+        { { "1000", "", "", "", "", "" }, ColNS, "A pair number is a number from 1 to 999" },
+        { { "1", "4", "4S", "N", "+4", "" }, ColResultat,
+            "More than 13 tricks: at this contract, at most +3" },
+        { { "1", "4", "2NT", "N", "-9", "" }, ColResultat,
+            "More down than tricks to lose: at this contract, at most -8" },
+        { { "1", "4", "4S", "N", "X", "" }, ColResultat,
+            "The result: = when the contract made exactly, +n overtricks or -n undertricks" },
+        { { "1", "4", "4S", "Q", "", "" }, ColDeclarant, "The declarer: N, E, S or W" },
+        { { "1", "4", "4S", "N", "=", "K" }, ColEntame,
+            "The lead: the card's rank then its suit, for example KH" },
+    };
+    for (const auto& c : cas) {
+        Competition competition = Nouvelle("TPP", 2);
+        GrilleFeuille g;
+        g.Remplit(competition, 1, "anglais");
+        Reaction r;
+        for (int colonne = 0; colonne <= c.colonne; ++colonne) {
+            g(1, colonne) = c.cellules[static_cast<std::size_t>(colonne)];
+            r = g.QuitteCellule(competition, { 1, colonne }, Touche::Entree, "anglais");
+        }
+        EXPECT_EQ(r.avis, (std::vector<Avis> { { 11, Canal::Boite } })) << c.raison;
+        EXPECT_EQ(r.refusee, (Cellule { 1, c.colonne })) << c.raison;
+        EXPECT_EQ(r.raison, c.raison);
+    }
+    // The lead held by another player: in French.
+    Competition competition = Nouvelle("TPP", 2);
+    competition.Donnes[1].Cartes[Nord][4][12] = true; // North holds the ace of spades
+    GrilleFeuille g;
+    g.Remplit(competition, 1, "french");
+    Tape(g, competition, 1, { "1", "4", "4P", "S", "=", "" }, "french");
+    g(1, ColEntame) = "AP";
+    const Reaction r = g.QuitteCellule(competition, { 1, ColEntame }, Touche::Entree, "french");
+    EXPECT_EQ(r.raison, "Le joueur à l'entame n'a pas cette carte");
+}
+
 TEST(SaisieFeuille, PassedOutAndAdjustedLines)
 {
     Competition c = Nouvelle("TPP", 3);
     GrilleFeuille g;
-    g.Remplit(c, 1);
+    g.Remplit(c, 1, "anglais");
     Tape(g, c, 1, { "1", "4", "PA", "", "", "" }, "anglais");
     EXPECT_EQ(g(1, ColDeclarant), "-");
     EXPECT_EQ(g(1, ColPointsNS), "0");
@@ -117,7 +164,7 @@ TEST(SaisieFeuille, ValidationStopsAtARefusedCellOrAnIncompleteSheet)
 {
     Competition c = Nouvelle("TPP", 2);
     GrilleFeuille g;
-    g.Remplit(c, 1);
+    g.Remplit(c, 1, "anglais");
     Tape(g, c, 1, { "1", "3", "4S", "N", "=", "" }, "anglais");
     g(1, ColEntame) = "ZZ";
     DialoguesScriptes d;
@@ -140,7 +187,7 @@ TEST(SaisieFeuille, AMatchMirrorsTeamNumbersAndGetsItsImpsWithoutPercentages)
 {
     Competition c = Nouvelle("MPQ", 2);
     GrilleFeuille g;
-    g.Remplit(c, 1);
+    g.Remplit(c, 1, "anglais");
     Tape(g, c, 1, { "3", "", "", "", "", "" }, "anglais");
     EXPECT_EQ(g(2, ColEO), "3");
     Tape(g, c, 2, { "7", "", "", "", "", "" }, "anglais");
@@ -152,14 +199,14 @@ TEST(SaisieFeuille, AMatchMirrorsTeamNumbersAndGetsItsImpsWithoutPercentages)
     EXPECT_EQ(r.avis.back(), (Avis { 23, Canal::MemoRetour }));
     EXPECT_EQ(c.Donnes[1].ResultatIMP, 10); // 420 + 50
     EXPECT_EQ(g.Imp()[0], "IMP n°3");
-    EXPECT_EQ(g.Imp()[1], "10");
+    EXPECT_EQ(g.Imp()[1], "10 to team 3");
 }
 
 TEST(SaisieFeuille, AfterANewVulnerabilityTheScoredLinesShowTheNewPoints)
 {
     Competition c = Nouvelle("TPP", 4);
     GrilleFeuille g;
-    g.Remplit(c, 1);
+    g.Remplit(c, 1, "anglais");
     Tape(g, c, 1, { "1", "5", "4S", "N", "=", "" }, "anglais");
     Tape(g, c, 2, { "2", "6", "PA", "", "", "" }, "anglais");
     Tape(g, c, 3, { "3", "7", "A", "", "", "" }, "anglais");
@@ -179,7 +226,7 @@ TEST(SaisieFeuille, ClearingEmptiesTheLinesButKeepsTheirNumber)
 {
     Competition c = Nouvelle("TPP", 2);
     GrilleFeuille g;
-    g.Remplit(c, 1);
+    g.Remplit(c, 1, "anglais");
     Tape(g, c, 1, { "1", "3", "4S", "N", "=", "" }, "anglais");
     g.Efface(c);
     EXPECT_EQ(g(1, ColContrat), "");
@@ -203,6 +250,124 @@ TEST(SaisieFeuille, TheOrderIsByDecreasingNorthSouthPercentageNamesStayingInPlac
     EXPECT_EQ(donne.Feuilles[2].PaireNS, 1);
     EXPECT_EQ(donne.Feuilles[3].PaireNS, 3);
     EXPECT_EQ(donne.Feuilles[1].NomsNS, "ligne 1");
+}
+
+// The sheet as the file written now would give it back.
+board Relue(const Competition& c)
+{
+    Competition relue;
+    DiagnosticLecture diagnostic;
+    EXPECT_TRUE(
+        LitDialecte(DecoupeLignes(TexteFichierPBN(c, "anglais")), relue, diagnostic).reussi());
+    return relue.Donnes[1];
+}
+
+// A result corrected after the validation: the percentages or IMPs worked out before are gone
+// from the board and from the file, which reads back not validated until validated again.
+TEST(SaisieFeuille, ACorrectionAfterTheValidationLeavesNoStaleFigureInTheFile)
+{
+    for (const char* type : { "TPP", "MPQ" }) {
+        Competition c = Nouvelle(type, 2);
+        GrilleFeuille g;
+        g.Remplit(c, 1, "anglais");
+        Tape(g, c, 1, { "1", "3", "3NT", "S", "+1", "2C" }, "anglais");
+        Tape(g, c, 2, { "2", "4", "3NT", "S", "=", "2C" }, "anglais");
+        DialoguesScriptes d;
+        g.Valide(c, d, "anglais");
+        ASSERT_TRUE(c.Donnes[1].FeuillesValides) << type;
+        EXPECT_TRUE(Relue(c).FeuillesValides) << type;
+
+        // The line that made 3NT= now made 3NT+2: it is the best North-South score.
+        const int ligne = c.Donnes[1].Feuilles[1].Resultat == "=" ? 1 : 2;
+        g(ligne, ColResultat) = "+2";
+        g.QuitteCellule(c, { ligne, ColResultat }, Touche::Droite, "anglais");
+        const board& b = c.Donnes[1];
+        EXPECT_FALSE(b.FeuillesValides) << type;
+        EXPECT_EQ(b.Feuilles[1].PourcentNS, "") << type;
+        EXPECT_EQ(b.ResultatIMP, 0) << type;
+        EXPECT_EQ(g(1, ColPourcentNS), "") << type;
+        const board relue = Relue(c);
+        EXPECT_FALSE(relue.FeuillesValides) << type;
+        EXPECT_EQ(relue.Feuilles[ligne].ScoreNS, 460) << type;
+        EXPECT_EQ(relue.Feuilles[1].PourcentNS, "") << type;
+
+        g.Valide(c, d, "anglais");
+        EXPECT_TRUE(Relue(c).FeuillesValides) << type;
+        if (std::string(type) == "TPP") EXPECT_EQ(c.Donnes[1].Feuilles[1].PourcentNS, "100,00");
+    }
+}
+
+TEST(SaisieFeuille, AnEmptiedCellEmptiesItsField)
+{
+    Competition c = Nouvelle("TPP", 2);
+    GrilleFeuille g;
+    g.Remplit(c, 1, "anglais");
+    Tape(g, c, 1, { "1", "3", "4S", "N", "=", "AH" }, "anglais");
+    ASSERT_EQ(c.Donnes[1].Feuilles[1].ScoreNS, 420);
+    for (const int colonne : { ColResultat, ColEO }) {
+        g(1, colonne).clear();
+        EXPECT_TRUE(g.QuitteCellule(c, { 1, colonne }, Touche::Bas, "anglais").avis.empty());
+    }
+    const ResultsSheet& f = c.Donnes[1].Feuilles[1];
+    EXPECT_EQ(f.Resultat, "");
+    EXPECT_EQ(f.PaireEO, 0);
+    EXPECT_EQ(f.ScoreNS, 0); // the line is not complete any more
+    EXPECT_EQ(g(1, ColPointsNS), "");
+    GrilleFeuille encore;
+    encore.Remplit(c, 1, "anglais");
+    EXPECT_EQ(encore(1, ColResultat), "");
+    EXPECT_EQ(encore(1, ColEO), "");
+}
+
+// A board played at fewer tables than the competition has: its grid shows the competition's
+// rows, but a result on a row past the board's own count is refused when typed, never kept
+// until the validation silently drops it.
+TEST(SaisieFeuille, ALinePastTheBoardsTablesIsRefusedWhenTyped)
+{
+    Competition c = Nouvelle("TPP", 3);
+    c.Donnes[1].NombreFeuilles = 2;
+    GrilleFeuille g;
+    g.Remplit(c, 1, "anglais");
+    ASSERT_EQ(g.Lignes(), 3);
+    g(3, ColNS) = "3";
+    const Reaction r = g.QuitteCellule(c, { 3, ColNS }, Touche::Entree, "french");
+    ASSERT_EQ(r.avis.size(), 1u);
+    EXPECT_EQ(r.avis[0].texte,
+        "Cette donne n'est jouée qu'à 2 table(s) : la ligne n'existe pas. « Modifier [donnes] » "
+        "change le nombre de tables de la donne.");
+    EXPECT_EQ(r.curseur, (Cellule { 3, ColNS }));
+    EXPECT_EQ(g(3, ColNS), "");
+    EXPECT_EQ(c.Donnes[1].Feuilles.size(), 4u); // nothing stored past the board's lines
+    EXPECT_EQ(c.Donnes[1].Feuilles[3], ResultsSheet {});
+}
+
+// Validating again proposes an adjusted line's stored marks; cancelling the boxes keeps them.
+TEST(SaisieFeuille, ValidatingAgainKeepsTheAdjustedMarksUnlessChanged)
+{
+    Competition c = Nouvelle("TPP", 3);
+    GrilleFeuille g;
+    g.Remplit(c, 1, "anglais");
+    Tape(g, c, 1, { "1", "4", "4S", "N", "=", "2C" }, "anglais");
+    Tape(g, c, 2, { "2", "5", "A", "", "", "" }, "anglais");
+    Tape(g, c, 3, { "3", "6", "3NT", "S", "=", "2C" }, "anglais");
+    DialoguesScriptes d;
+    d.saisies = { "60", "40" };
+    g.Valide(c, d, "anglais");
+    const auto ajustee = [&]() -> const ResultsSheet& {
+        for (const ResultsSheet& f : c.Donnes[1].Feuilles)
+            if (f.Contrat == "A") return f;
+        return c.Donnes[1].Feuilles[0];
+    };
+    ASSERT_EQ(ajustee().PourcentNS, "60,00");
+    d.invites.clear();
+    d.saisies = { std::nullopt, std::nullopt };
+    g.Valide(c, d, "anglais");
+    EXPECT_EQ(ajustee().PourcentNS, "60,00");
+    EXPECT_EQ(ajustee().PourcentEO, "40,00");
+    d.saisies = {}; // the boxes' proposals accepted as they are
+    g.Valide(c, d, "anglais");
+    EXPECT_EQ(ajustee().PourcentNS, "60,00");
+    EXPECT_EQ(ajustee().PourcentEO, "40,00");
 }
 
 } // namespace

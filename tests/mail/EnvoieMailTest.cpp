@@ -157,6 +157,25 @@ TEST_F(EnvoiAuServeur, EveryRefusalIsAFailureWithItsDetailAndNothingDelivered)
     }
 }
 
+// A server that goes on taking a large file, slowly, is no server gone silent: the delay counts
+// silence, not the whole transfer.
+TEST_F(EnvoiAuServeur, ALongUploadThatKeepsMovingIsNoTimeout)
+{
+    std::string gros(3 * 1024 * 1024, 'x');
+    for (std::size_t i = 0; i < gros.size(); i += 77)
+        gros[i] = '\n';
+    ASSERT_TRUE(EcritAtomiquement(fichier_, gros));
+    ServeurSmtpDeTest serveur(recus(), { "--lent" });
+    OptionsEnvoi options;
+    options.delai = std::chrono::seconds(1);
+    const auto debut = std::chrono::steady_clock::now();
+    const IssueEnvoi issue = Envoie(serveur.adresse(), options);
+    ASSERT_TRUE(issue.reussi) << issue.detail;
+    // The upload itself took longer than the delay.
+    EXPECT_GT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(1));
+    ASSERT_EQ(serveur.messages().size(), 1u);
+}
+
 TEST_F(EnvoiAuServeur, NoServerListeningIsAFailure)
 {
     const IssueEnvoi issue = Envoie("127.0.0.1:" + std::to_string(PortLibre()));

@@ -32,6 +32,21 @@ TEST_F(ListeDestinatairesTest, TwoAddressesAreOneLineOfAddressesEachFollowedByAC
         " Votre fichier est enregistré dans " + DossierDestinataires(dossier_.chemin()).string());
 }
 
+TEST_F(ListeDestinatairesTest, AListOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo)
+{
+    ASSERT_TRUE(Enregistre("anne@club.fr\n", "Jeudi.txt"));
+    dialogues_.messages.clear();
+    dialogues_.reponses = { false };
+    EXPECT_FALSE(Enregistre("paul@club.fr\n", "Jeudi.txt"));
+    EXPECT_EQ(LitOctets(Liste("Jeudi.txt")), "anne@club.fr,");
+    ASSERT_EQ(dialogues_.messages.size(), 1u);
+    EXPECT_EQ(
+        dialogues_.messages[0], "Une liste porte déjà ce nom. Remplacer la liste Jeudi.txt ?");
+    dialogues_.reponses = { true };
+    EXPECT_TRUE(Enregistre("paul@club.fr\n", "Jeudi.txt"));
+    EXPECT_EQ(LitOctets(Liste("Jeudi.txt")), "paul@club.fr,");
+}
+
 TEST_F(ListeDestinatairesTest, BlanksNobodySeesAndAFinalSeparatorAreNotKept)
 {
     ASSERT_TRUE(Enregistre("  anne@club.fr;\r\npaul@club.fr \r\n\r\n", "  Jeudi.TXT "));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace plio {
 namespace {
 
@@ -42,8 +44,13 @@ TEST(ReglagesExpediteur, ThePasswordFileIsTheOwnersOnlyEachTimeItIsWritten)
     test::DossierTemporaire dossier;
     const fs::path motDePasse = CheminsExpediteur(dossier.chemin()).motDePasse;
     const fs::perms proprietaire = fs::perms::owner_read | fs::perms::owner_write;
-    ASSERT_TRUE(EcritReglagesExpediteur(dossier.chemin(), Reglages()));
+    // Whatever the user's mask, the settings folder is the owner's alone.
+    const ::mode_t masque = ::umask(0);
+    const bool ecrits = EcritReglagesExpediteur(dossier.chemin(), Reglages());
+    ::umask(masque);
+    ASSERT_TRUE(ecrits);
     EXPECT_EQ(fs::status(motDePasse).permissions(), proprietaire);
+    EXPECT_EQ(fs::status(DossierExpediteur(dossier.chemin())).permissions(), fs::perms::owner_all);
 
     // Opened up by someone else in between: rewriting closes it again.
     fs::permissions(motDePasse, fs::perms::all);

@@ -9,7 +9,9 @@ bytes (base64), so that the tests check what a mail program would see.
 Options: --tls offers STARTTLS (and requires it before anything else) with a throw-away
 certificate for 127.0.0.1 made with openssl, signed by a throw-away authority whose certificate
 is <folder>/autorite.pem, for the client to trust; --auth USER PASSWORD requires that login;
---refuse ADDRESS answers 550 to that recipient.
+--refuse ADDRESS answers 550 to that recipient; --lent reads what the client sends a piece
+every 0.2 s, as a slow line would take it, so that a large message takes seconds to go up
+while bytes keep moving.
 """
 import argparse
 import asyncio
@@ -72,6 +74,13 @@ class Enregistreur:
         return "250 Message accepted for delivery"
 
 
+class SMTPLent(SMTP):
+    def data_received(self, data):
+        super().data_received(data)
+        self.transport.pause_reading()
+        asyncio.get_running_loop().call_later(0.2, self.transport.resume_reading)
+
+
 def certificat_jetable(dossier):
     """Makes <dossier>/autorite.pem and a server certificate it signed; returns (cert, key)."""
     def openssl(*arguments):
@@ -95,6 +104,7 @@ def main():
     arguments.add_argument("--tls", action="store_true")
     arguments.add_argument("--auth", nargs=2, metavar=("USER", "PASSWORD"))
     arguments.add_argument("--refuse", action="append", default=[])
+    arguments.add_argument("--lent", action="store_true")
     options = arguments.parse_args()
     os.makedirs(options.dossier, exist_ok=True)
     # Refusals are what the tests want; the server's own account of them is noise.
@@ -120,7 +130,8 @@ def main():
     boucle = asyncio.new_event_loop()
     asyncio.set_event_loop(boucle)
     serveur = boucle.run_until_complete(
-        boucle.create_server(lambda: SMTP(enregistreur, **reglages), sock=ecoute))
+        boucle.create_server(lambda: (SMTPLent if options.lent else SMTP)(enregistreur, **reglages),
+                             sock=ecoute))
     print("PORT %d" % ecoute.getsockname()[1], flush=True)
 
     # The test closes our standard input when it is done, even when it fails.

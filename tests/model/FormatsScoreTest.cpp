@@ -141,19 +141,19 @@ TEST(FormatEcart, OneDecimalPercentOrWholeNumber)
     EXPECT_EQ(FormatEcart(2, -3.9), "-3");
 }
 
-TEST(FormatPerte, NegativeWithDecimalPoint)
+TEST(FormatPerte, NegativeWithDecimalComma)
 {
     const std::pair<double, const char*> premier[] = {
-        { 0, "0.0%" },
-        { 0.35, "-0.3%" },
-        { 0.05, "-0.0%" },
-        { 1, "-1.0%" },
-        { 2.35, "-2.3%" },
-        { 9.99, "-9.9%" },
+        { 0, "0,0%" },
+        { 0.35, "-0,3%" },
+        { 0.05, "-0,0%" },
+        { 1, "-1,0%" },
+        { 2.35, "-2,3%" },
+        { 9.99, "-9,9%" },
         { 10, "-10%" },
         { 12.7, "-12%" },
-        { 0.7, "-0.7%" },
-        { -0.0001, "0.0%" },
+        { 0.7, "-0,7%" },
+        { -0.0001, "0,0%" },
     };
     for (const auto& [x, attendu] : premier)
         EXPECT_EQ(FormatPerte(1, x), attendu) << x;

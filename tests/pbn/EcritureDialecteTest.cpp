@@ -72,14 +72,13 @@ TEST(EcritureDialecte, CrLfLineEnds)
 
 TEST(EcritureDialecte, SheetLinesOfBothKinds)
 {
-    Competition tpp = test::CompetitionDeTest("TPP", 2, 1);
-    tpp.Donnes[1].Feuilles[1].PourcentNS = "100,00";
-    tpp.Donnes[1].Feuilles[1].PourcentEO = "0,00";
+    const Competition tpp = test::CompetitionDeTest("TPP", 2, 1);
     EXPECT_NE(TexteFichierPBN(tpp, "anglais").find("\r\n1 3 4S N +1 450 0 100,00 0,00 KH \r\n"),
         std::string::npos);
-    Competition mpq = test::CompetitionDeTest("MPQ", 2, 1);
-    mpq.Donnes[1].ResultatIMP = -11;
-    EXPECT_NE(TexteFichierPBN(mpq, "anglais").find("\r\n2 4 3NT W -2 100 0 -11 QS \r\n"),
+    // 4S+1 and 3NT-2 not vulnerable: 450 won, 100 lost, 8 IMPs to the team of table 1.
+    const Competition mpq = test::CompetitionDeTest("MPQ", 2, 1);
+    ASSERT_EQ(mpq.Donnes[1].ResultatIMP, 8);
+    EXPECT_NE(TexteFichierPBN(mpq, "anglais").find("\r\n2 4 3NT W -2 100 0 8 QS \r\n"),
         std::string::npos);
 }
 
@@ -91,12 +90,12 @@ TEST(EcritureDialecte, FrenchSheetsAreWrittenInEnglishAndStayFrench)
     f.Contrat = "3SA";
     f.Declarant = "O";
     f.Entame = "DP";
-    c.Donnes[1].Feuilles[1] = { 0, 1, 3, "", "", "4P", "N", "RC", "+1", 450, 0, "50,00", "50,00" };
+    c.Donnes[1].Feuilles[1] = { 0, 1, 3, "", "", "4P", "N", "RC", "+1", 450, 0, "100,00", "0,00" };
     DialoguesScriptes dialogues;
     ASSERT_TRUE(EcritFichierPBN(c, dossier / "f.pbn", dialogues, "french").reussi());
     const std::string texte = *LitOctets(dossier / "f.pbn");
-    EXPECT_NE(texte.find("\r\n2 4 3NT W -2 100 0 50,00 50,00 QS \r\n"), std::string::npos);
-    EXPECT_NE(texte.find("\r\n1 3 4S N +1 450 0 50,00 50,00 KH \r\n"), std::string::npos);
+    EXPECT_NE(texte.find("\r\n2 4 3NT W -2 100 0 0,00 100,00 QS \r\n"), std::string::npos);
+    EXPECT_NE(texte.find("\r\n1 3 4S N +1 450 0 100,00 0,00 KH \r\n"), std::string::npos);
     EXPECT_EQ(f.Contrat, "3SA");
     EXPECT_EQ(f.Declarant, "O");
     EXPECT_EQ(f.Entame, "DP");
@@ -117,7 +116,7 @@ TEST(EcritureDialecte, SameModelSameBytesAndReadWriteGivesTheSameBytes)
             c.Donnes[3].ScoreContrat[4][5][7] = -1100;
             c.Donnes[4].Feuilles[2]
                 = { 0, 2, 5, "", "", "A", "-", "-", "-", 0, 0, "60,00", "40,00" };
-            if (std::string(type) == "MPQ") c.Donnes[4].Feuilles[2].PourcentNS = "3";
+            test::Recalcule(c.Donnes[4], type);
             DialoguesScriptes dialogues;
             ASSERT_TRUE(EcritFichierPBN(c, dossier / "a.pbn", dialogues, langue).reussi());
             ASSERT_TRUE(EcritFichierPBN(c, dossier / "b.pbn", dialogues, langue).reussi());
@@ -163,6 +162,7 @@ TEST(EcritureDialecte, AdjustedMarksOfOneDigitKeepTheSheetsValid)
         ResultsSheet& f = c.Donnes[1].Feuilles[1];
         f = { 0, 1, 3, f.NomsNS, f.NomsEO, "A", "-", "-", "-", 0, 0, FormatPourcentEntier(typee),
             FormatPourcentEntier("95") };
+        test::Recalcule(c.Donnes[1], "TPP"); // the other line, alone now, has the average
         DialoguesScriptes dialogues;
         ASSERT_TRUE(EcritFichierPBN(c, dossier / "a.pbn", dialogues, "french").reussi());
         EXPECT_EQ(c.EtatFichier, TEtatFichier::DonnesFeuilles);

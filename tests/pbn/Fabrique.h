@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/DonneAleatoire.h"
+#include "model/Score.h"
 #include "model/VariablesGlobales.h"
 #include "pbn/LigneDonne.h"
 
@@ -17,6 +18,26 @@ inline std::string LigneDonneDeTest(unsigned graine)
 {
     std::mt19937 generateur(graine);
     return LigneDonneDeCouleurs(Nord, DistribueAuHasard(generateur));
+}
+
+// The figures of a deal's sheets worked out from its lines, as a validation does: the points of
+// each line played, then the percentages (adjusted lines keep theirs) or the match's IMPs.
+inline void Recalcule(board& d, const std::string& type)
+{
+    for (int i = 1; i <= d.NombreFeuilles; ++i) {
+        ResultsSheet& f = d.Feuilles[static_cast<std::size_t>(i)];
+        if (f.Contrat == "A" || f.Contrat == "PA") continue;
+        const ScoreEtCamp s = ScoreFeuille(f.Contrat, f.Declarant, f.Resultat, d, "anglais");
+        f.ScoreNS = s.camp == 0 ? s.score : 0;
+        f.ScoreEO = s.camp == 0 ? 0 : s.score;
+    }
+    if (type == "MPQ") {
+        ResultatMatch(d);
+        for (int i = 1; i <= d.NombreFeuilles; ++i)
+            d.Feuilles[static_cast<std::size_t>(i)].PourcentNS = std::to_string(d.ResultatIMP);
+    } else {
+        PourcentagesDesLignesNotees(d, d.NombreFeuilles);
+    }
 }
 
 // A pairs tournament ("TPP") or team match ("MPQ") with complete deals and valid sheets in
@@ -64,12 +85,8 @@ inline Competition CompetitionDeTest(const std::string& type, int tables, int do
             f.Declarant = i % 2 ? "N" : "W";
             f.Resultat = i % 2 ? "+1" : "-2";
             f.Entame = i % 2 ? "KH" : "QS";
-            f.ScoreNS = i % 2 ? 450 : 100;
-            f.ScoreEO = 0;
-            f.PourcentNS = type == "MPQ" ? "3" : "50,00";
-            f.PourcentEO = type == "MPQ" ? "" : "50,00";
         }
-        d.ResultatIMP = type == "MPQ" ? 3 : 0;
+        Recalcule(d, type);
         d.FeuillesValides = true;
     }
     c.EtatFichier = TEtatFichier::DonnesFeuilles;

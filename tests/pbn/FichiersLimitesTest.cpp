@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 namespace plio {
 namespace {
@@ -83,6 +84,34 @@ TEST(FichiersLimites, ReadToTheirStateAndBackToTheSameModel)
             EXPECT_EQ(relu.competition, lu.competition) << f.fichier << " " << langue;
             EXPECT_EQ(ecrite.EtatFichier, lu.competition.EtatFichier) << f.fichier;
         }
+}
+
+// Bytes that are no PBN file (no tag at all, or no text) are refused with a message saying so,
+// never read as an empty competition.
+TEST(FichiersLimites, WhatIsNoPbnFileIsRefused)
+{
+    std::string aleatoire(4096, '\0');
+    std::mt19937 g(7);
+    for (char& c : aleatoire)
+        c = static_cast<char>(g());
+    aleatoire.replace(100, 14, "[Board \"1\"]\r\n"); // a tag drowned in binary bytes
+    const struct {
+        const char* nom;
+        std::string octets;
+    } cas[] = { { "vide", "" }, { "aleatoire", aleatoire }, { "texte", "Bonjour\r\nnote 3NT=\r\n" },
+        { "crochets", "[1 2]\n[ ]\n" } };
+    for (const auto& c : cas) {
+        test::DossierTemporaire dossier;
+        ASSERT_TRUE(EcritAtomiquement(dossier / "f.pbn", c.octets));
+        const LectureFichier lu = LitFichierPBN(dossier / "f.pbn", "french");
+        EXPECT_EQ(lu.resultat.issue, IssueFichier::Corrompue) << c.nom;
+        EXPECT_TRUE(lu.resultat.message.starts_with("Ce fichier n'est pas un fichier PBN"))
+            << c.nom;
+    }
+    // A single tag is enough for a text file to be read (as a hand record without deals).
+    test::DossierTemporaire dossier;
+    ASSERT_TRUE(EcritAtomiquement(dossier / "f.pbn", "[Event \"Club\"]\n"));
+    EXPECT_TRUE(LitFichierPBN(dossier / "f.pbn", "french").resultat.reussi());
 }
 
 } // namespace

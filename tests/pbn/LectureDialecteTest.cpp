@@ -54,7 +54,7 @@ TEST(LectureDialecte, ReadsBackWhatTheWriterWrote)
         c.Donnes[3].Feuilles[2]
             = { 0, 2, 4, c.Donnes[3].Feuilles[2].NomsNS, c.Donnes[3].Feuilles[2].NomsEO, "PA", "-",
                   "-", "-", 0, 0, std::string(type) == "MPQ" ? "3" : "50,00", "" };
-        if (std::string(type) == "TPP") c.Donnes[3].Feuilles[2].PourcentEO = "50,00";
+        test::Recalcule(c.Donnes[3], type);
         // What a file of the program holds comes back whole.
         Lu lu = Lis(Lignes(c));
         ASSERT_TRUE(lu.resultat.reussi()) << type;
@@ -156,7 +156,10 @@ TEST(LectureDialecte, BlocksWithoutOrWithAnEmptySheetTable)
 TEST(LectureDialecte, TeamMatchLinesAndTheTableCount)
 {
     Competition c = test::CompetitionDeTest("MPQ", 2, 2);
-    c.Donnes[2].ResultatIMP = -7;
+    // 4S-1 vulnerable at table 1 and 3NT-2 at table 2: 300 points lost, 7 IMPs.
+    c.Donnes[2].Feuilles[1].Resultat = "-1";
+    test::Recalcule(c.Donnes[2], "MPQ");
+    ASSERT_EQ(c.Donnes[2].ResultatIMP, -7);
     auto lignes = Lignes(c);
     // A header that announces one table, with two sheets a deal.
     const std::size_t paires = Trouve(lignes, "[Pairs");
@@ -195,10 +198,11 @@ TEST(LectureDialecte, InvalidSheetFieldsAreNotErrors)
              Cas { "1 2 4S N =5 450 0 50,00 50,00 KH ", 5, "=5" },
              Cas { "1 2 4S N +4 450 0 50,00 50,00 KH ", 5, "+4" },
              Cas { "1 2 4S N -11 450 0 50,00 50,00 KH ", 5, "-11" },
-             Cas { "1 2 4S N -10 450 0 50,00 50,00 KH ", 0, "" },
-             Cas { "1 2 7NT N -13 450 0 50,00 50,00 KH ", 0, "" },
+             Cas { "1 2 4S N -10 0 500 50,00 50,00 KH ", 0, "" },
+             Cas { "1 2 7NT N -13 0 650 50,00 50,00 KH ", 0, "" },
          }) {
-        auto lignes = Lignes(test::CompetitionDeTest("TPP", 2, 1));
+        // One table: a line that is valid gives its own figures (an average, its points).
+        auto lignes = Lignes(test::CompetitionDeTest("TPP", 1, 1));
         const std::size_t i = Trouve(lignes, "[ScoreTable") + 1;
         lignes[i] = ligne;
         Lu lu = Lis(lignes);
@@ -326,7 +330,8 @@ TEST(LectureDialecte, PercentagesOfOneDigitAreReadWithTwo)
              Cas { "1 2 A - - 0 0  5,00  5,00 - ", "05,00", "05,00" },
              Cas { "1 2 A - - 0 0 0,00 100,00 - ", "0,00", "100,00" },
          }) {
-        auto lignes = Lignes(test::CompetitionDeTest("TPP", 2, 1));
+        // The adjusted line is the board's only one: no other line's percentage depends on it.
+        auto lignes = Lignes(test::CompetitionDeTest("TPP", 1, 1));
         lignes[Trouve(lignes, "[ScoreTable") + 1] = ligne;
         Lu lu = Lis(lignes);
         ASSERT_TRUE(lu.resultat.reussi()) << ligne;

@@ -150,10 +150,8 @@ TEST(FaitResultatsDonne, PairsTournamentRowsWithWholePercentages)
         (std::vector<std::string> {
             "NS", "EO", "Co", "De", "Re", "En", "Pts-NS", "Pts-EO", "%", "%" }));
     EXPECT_EQ(r.Cellules[1],
-        (std::vector<std::string> {
-            "1  Mr Nord1" + std::string(8, ' ') + " Mme Sud1" + std::string(8, ' '),
-            "4  Mr Nord4" + std::string(8, ' ') + " Mme Sud4" + std::string(8, ' '), "4P", "N", "=",
-            "RC", "420", "0", "100", "0" }));
+        (std::vector<std::string> { "1  Mr Nord1  Mme Sud1", "4  Mr Nord4  Mme Sud4", "4P", "N",
+            "=", "RC", "420", "0", "100", "0" }));
     // Halves of a percentage go to the even whole number.
     EXPECT_EQ(r.Cellules[2][8], "56");
     EXPECT_EQ(r.Cellules[3][8], "57");

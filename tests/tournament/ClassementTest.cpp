@@ -166,7 +166,9 @@ TEST(NomAffiche, TitleAndNameFittedToSixteenCharacters)
         { "H$Martin", "french", "Mr Martin       " },
         { "H$Delacroix-Beaumont", "anglais", "Mr Delacroix-Bea" },
         { "F$Delacroix-Beaumont", "french", "Mme Delacroix-Be" },
-        { "Équipe Nord", "french", "Mr Équipe Nord  " },
+        // No title before a name without marker, nor before an empty one.
+        { "Équipe Nord", "french", "Équipe Nord     " },
+        { "F$", "french", "                " },
     };
     for (const auto& [stocke, langue, affiche] : cas) {
         EXPECT_EQ(NomAffiche(stocke, langue), affiche) << stocke;
@@ -182,6 +184,15 @@ TEST(NomsComplets, BothPlayersWholeWithTheirTitles)
         NomsComplets(paire, "french"), "Mr Jean-Christophe Delacroix-Beaumont, Mme Éloïse Noël");
     EXPECT_EQ(
         NomsComplets(paire, "anglais"), "Mr Jean-Christophe Delacroix-Beaumont, Mrs Éloïse Noël");
+    // A pair with one name has no dangling title; a team's name no title at all.
+    paire.Joueur1 = "F$BERNARD";
+    paire.Joueur2 = "H$";
+    EXPECT_EQ(NomsComplets(paire, "french"), "Mme BERNARD");
+    paire.Numero = 3;
+    paire.Joueur1 = "Équipe Martin";
+    paire.Joueur2.clear();
+    EXPECT_EQ(NomsComplets(paire, "french"), "Équipe Martin");
+    EXPECT_EQ(EtiquettePaireEntiere(paire, "french"), "3  Équipe Martin");
 }
 
 } // namespace

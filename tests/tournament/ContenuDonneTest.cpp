@@ -11,12 +11,6 @@ namespace {
 
 using test::AjouteLigne;
 
-// A player's display name: always 16 characters.
-std::string Nom(const std::string& nom)
-{
-    return nom + std::string(16 - nom.size(), ' ');
-}
-
 TEST(TexteParDonne, BySideInBothLanguages)
 {
     struct Cas {
@@ -62,9 +56,8 @@ TEST(FaitResultatsDonne, PairsTournamentRowsWithWholePercentages)
         (std::vector<std::string> {
             "NS", "EO", "Co", "De", "Re", "En", "Pts-NS", "Pts-EO", "%", "%" }));
     EXPECT_EQ(g[1],
-        (std::vector<std::string> { "1  " + Nom("Mr Nord1") + " " + Nom("Mme Sud1"),
-            "3  " + Nom("Mr Nord3") + " " + Nom("Mme Sud3"), "4P", "N", "=", "RC", "420", "0", "56",
-            "44" }));
+        (std::vector<std::string> { "1  Mr Nord1  Mme Sud1", "3  Mr Nord3  Mme Sud3", "4P", "N",
+            "=", "RC", "420", "0", "56", "44" }));
     EXPECT_EQ(g[2][2], "3SAX");
     EXPECT_EQ(std::vector<std::string>(g[2].begin() + 6, g[2].end()),
         (std::vector<std::string> { "500", "0", "57", "43" }));
@@ -72,7 +65,7 @@ TEST(FaitResultatsDonne, PairsTournamentRowsWithWholePercentages)
     EXPECT_EQ(anglais[0],
         (std::vector<std::string> {
             "NS", "EW", "Co", "De", "Re", "Lc", "Pts-NS", "Pts-EW", "%", "%" }));
-    EXPECT_EQ(anglais[1][0], "1  " + Nom("Mr Nord1") + " " + Nom("Mrs Sud1"));
+    EXPECT_EQ(anglais[1][0], "1  Mr Nord1  Mrs Sud1"); // whole names: the grid has room
 }
 
 TEST(FaitResultatsDonne, SheetsNotValidGiveEmptyRows)

@@ -68,10 +68,10 @@ TEST(FaitFeuilleDeRoute, SummaryOfQualityAndRanking)
     EXPECT_EQ(f.Resume[0][1], "Enchères");
     EXPECT_EQ(f.Resume[0][11], "Classement");
     // Conceded 57.15 % once in 12 deals (4.76), chance 21.42 x 5 / 12 = 8.925, 11 deals as
-    // declarer for 642,80 and 12 in all for 692,80.
+    // declarer for 642,80 and 12 in all for 692,80. Every percentage in one format.
     EXPECT_EQ(f.Resume[1],
-        (std::vector<std::string> { "Valeur", "-3", "-1", "- 5 %", "0", "- 0 %", "0", "1 [ 2- 1]",
-            "9 %", "58,43 %", "–", "57,73 %" }));
+        (std::vector<std::string> { "Valeur", "-3", "-1", "- 4,76 %", "0", "- 0,00 %", "0",
+            "1 [ 2- 1]", "8,92 %", "58,43 %", "–", "57,73 %" }));
     // Nobody defended better than a pair that never defended.
     EXPECT_EQ(f.Resume[2][4], "1 / 16");
     EXPECT_EQ(f.Resume[2][6], "1 / 16");

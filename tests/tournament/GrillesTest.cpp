@@ -143,7 +143,7 @@ TEST(GrillesQualite, SixGridsFromBestToWorst)
     const auto perte = rangeeDe(grilles[1], 1, 1);
     EXPECT_EQ(perte[0], "1");
     EXPECT_EQ(perte[1], "");
-    EXPECT_EQ(perte[2], "-4.7%");
+    EXPECT_EQ(perte[2], "-4,7%"); // a decimal comma, as the chance grid's
     EXPECT_EQ(perte[6], "-57");
     const auto opportunite = rangeeDe(grilles[4], 1);
     EXPECT_EQ(opportunite[2], "1 [ 2- 1]");

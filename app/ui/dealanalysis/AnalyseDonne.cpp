@@ -1,6 +1,7 @@
 #include "app/ui/dealanalysis/AnalyseDonne.h"
 
 #include "app/ui/dealanalysis/Cartes.h"
+#include "app/ui/dealanalysis/LecteurSons.h"
 #include "app/ui/dealanalysis/ZoneHistogramme.h"
 #include "app/ui/shell/NLabel.h"
 #include "dealanalysis/Histogramme.h"
@@ -8,16 +9,13 @@
 #include "model/Notation.h"
 
 #include <QApplication>
-#include <QAudioOutput>
 #include <QFile>
 #include <QFontMetrics>
-#include <QMediaPlayer>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -55,6 +53,9 @@ constexpr Legende VoirDonnes { "Voir les donnes aléatoires", "See the random de
 constexpr Legende Arreter { "Arrêter", "Stop" };
 constexpr Legende TailleTropPetite { "L'échantillon doit compter au moins une donne",
     "The sample must hold at least one deal" };
+constexpr Legende CalculEchoue { "Le calcul n'a pas pu être mené à bien (mémoire insuffisante ?) : "
+                                 "il est abandonné.",
+    "The computation could not be carried out (not enough memory?): it is given up." };
 constexpr Legende BulleCarteMain { "Cliquer sur la carte pour la jouer",
     "Click on the card to play it" };
 constexpr Legende BulleCarteTapis { " Annule le coup et remet la carte en main ",
@@ -78,7 +79,8 @@ constexpr Legende DebutPartie { "Entame", "Opening lead" };
 constexpr Legende EnCalcul { "Calcul en cours...", "Solving..." };
 constexpr Legende Levees { "Levées", "Tricks" };
 constexpr Legende LettresSieges { "SONE", "SWNE" }; // seats 1..4
-constexpr Legende LettresStrains { "TKCP", "CDHS" }; // suits 1..4
+// The strains of the tricks table by their symbols: a letter "S" would be South as well as spades.
+constexpr const char* SymbolesCouleurs[] = { "", "\u2663", "\u2666", "\u2665", "\u2660" };
 
 // Rows of the tricks table: no trump first, then spades down to clubs; columns N S E W.
 constexpr int StrainsTable[6] = { 0, 5, 4, 3, 2, 1 };
@@ -287,14 +289,9 @@ TForm11::TForm11(Contexte& c)
         if (fini == Calcul::Estimation) FinEstimation();
     });
 
-    joueSon = [this](const std::string& chemin) {
-        if (!lecteurSon) {
-            lecteurSon = new QMediaPlayer(this);
-            lecteurSon->setAudioOutput(new QAudioOutput(lecteurSon));
-        }
-        lecteurSon->setSource(QUrl::fromLocalFile(VersQt(chemin)));
-        lecteurSon->play();
-    };
+    lecteurSons = new LecteurSons(this);
+    lecteurSons->echec = [this] { CoupeSon(); };
+    joueSon = [this](const std::string& chemin) { return lecteurSons->Joue(VersQt(chemin)); };
 
     PrepareDonne();
     // The sound switch of the installation sets the button's first picture (a missing switch
@@ -402,7 +399,7 @@ void TForm11::PrepareDonne()
     SonActif = true;
     SpeedButton43->setIcon(Glyphe("son.bmp"));
     Declarant = Atout = Niveau = CodeContratJeu = 0;
-    VulnerabiliteJeu = plio::VulnerabiliteJeu(donne.Vulnerabilite, VulnerabiliteJeu);
+    VulnerabiliteJeu = plio::VulnerabiliteJeu(donne.Vulnerabilite);
     for (int code = 1; code <= 35; ++code)
         BoutonsContrat[code]->setChecked(false);
     for (int siege = 1; siege <= 4; ++siege)
@@ -432,7 +429,6 @@ void TForm11::ColorePanneaux()
 void TForm11::AfficheTablePlis()
 {
     const std::string sieges = LettresSieges.Texte(Langue);
-    const std::string couleurs = LettresStrains.Texte(Langue);
     TablePlis[0]->setText(Texte(Levees));
     for (int colonne = 1; colonne <= 4; ++colonne)
         TablePlis[static_cast<std::size_t>(colonne)]->setText(
@@ -442,7 +438,7 @@ void TForm11::AfficheTablePlis()
         const int strain = StrainsTable[ligne];
         TablePlis[static_cast<std::size_t>(ligne * 5)]->setText(strain == 5
                 ? Texte(LegendesCommunes::SansAtout)
-                : QString(QChar(couleurs[strain - 1])));
+                : QString::fromUtf8(SymbolesCouleurs[strain]));
         for (int colonne = 1; colonne <= 4; ++colonne)
             TablePlis[static_cast<std::size_t>(ligne * 5 + colonne)]->setText(
                 analysee ? QString::number(donne.Plis[SiegesTable[colonne]][strain]) : QString());
@@ -543,13 +539,27 @@ void TForm11::Retour()
 void TForm11::SpeedButton67Click()
 {
     AbandonneCalcul();
-    QApplication::quit();
+    // Ends the program at once: quitting would first ask every window to close, and a window
+    // closed by the user goes back to the one it came from instead.
+    QCoreApplication::exit(0);
 }
 
 void TForm11::SpeedButton43Click()
 {
     SonActif = !SonActif;
     SpeedButton43->setIcon(Glyphe(SonActif ? "son.bmp" : "sonCoupe.bmp"));
+}
+
+void TForm11::CoupeSon()
+{
+    SonActif = false;
+    SpeedButton43->setIcon(Glyphe("sonCoupe.bmp"));
+}
+
+void TForm11::JoueSon(const std::string& chemin)
+{
+    // A sound that cannot play is skipped, and the switch shows that there is none.
+    if (joueSon && !joueSon(chemin)) CoupeSon();
 }
 
 void TForm11::SpeedButton111Click()
@@ -595,16 +605,15 @@ void TForm11::JoueSonVerdict(const Verdict& verdict)
             = TrouveFichierSon(contexte.reps.RepertoireApplication, *son, Langue);
         if (fichier.Chemin.empty())
             contexte.dialogues.AfficheMessage(fichier.Message);
-        else if (joueSon)
-            joueSon(fichier.Chemin.string());
+        else
+            JoueSon(fichier.Chemin.string());
     }
 }
 
 void TForm11::JoueSonFichier(const std::string& son)
 {
     // The computer's card: no check that the file is there.
-    if (joueSon)
-        joueSon((std::filesystem::path(contexte.reps.RepertoireApplication) / son).string());
+    JoueSon((std::filesystem::path(contexte.reps.RepertoireApplication) / son).string());
 }
 
 void TForm11::AfficheSignal(const std::string& image, int siege)
@@ -776,7 +785,8 @@ void TForm11::SpeedButton98Click()
         contexte.dialogues.AfficheMessage(Message(48, Langue));
         return;
     }
-    const auto n = contexte.dialogues.SaisieEntier(Message(55, Langue), Message(56, Langue), 0);
+    const auto n
+        = contexte.dialogues.SaisieEntier(Message(55, Langue), Message(56, Langue), 0, 0, 52);
     if (!n || *n <= 0) return;
     cartesAutomatiques = *n;
     ContinueAutomatique();
@@ -813,8 +823,13 @@ void TForm11::ResoutSiNecessaire()
     p.Resultat = &resolution;
     travailFini = false;
     calcul = Calcul::Resolution;
+    travailEchoue = false;
     travail = std::thread([this, p] {
-        solveur->ResoutPosition(p);
+        try {
+            solveur->ResoutPosition(p);
+        } catch (const std::exception&) {
+            travailEchoue = true;
+        }
         travailFini = true;
     });
     releve->start();
@@ -823,6 +838,15 @@ void TForm11::ResoutSiNecessaire()
 
 void TForm11::FinResolution()
 {
+    if (travailEchoue) {
+        cartesAutomatiques = 0;
+        partie.reset();
+        ContratEnJeu = false;
+        AfficheMains();
+        MetAJourBoutons();
+        contexte.dialogues.AfficheMessage(CalculEchoue.Texte(Langue));
+        return;
+    }
     if (!partie) return;
     partie->InstalleResolution(resolution);
     RestaureTextes();
@@ -851,7 +875,7 @@ void TForm11::SpeedButton44Click()
 {
     for (;;) {
         const auto n = contexte.dialogues.SaisieEntier(
-            Message(50, Langue), Message(51, Langue), TailleEchantillon);
+            Message(50, Langue), Message(51, Langue), TailleEchantillon, 0, PlusGrandEchantillon);
         if (!n) return;
         if (*n >= 1) {
             TailleEchantillon = *n;
@@ -895,6 +919,7 @@ void TForm11::SpeedButton45Click()
     const int taille = TailleEchantillon;
     const unsigned graine = static_cast<unsigned>(generateur());
     travailFini = false;
+    travailEchoue = false;
     calcul = Calcul::Estimation;
     travail = std::thread([this, mains, declarant, atout, taille, graine] {
         std::mt19937 g(graine);
@@ -906,7 +931,12 @@ void TForm11::SpeedButton45Click()
             faites = n;
             derniere = d;
         };
-        echantillon = EstimeContrat(mains, declarant, atout, taille, g, options);
+        try {
+            echantillon = EstimeContrat(mains, declarant, atout, taille, g, options);
+        } catch (const std::exception&) {
+            echantillon = {};
+            travailEchoue = true;
+        }
         travailFini = true;
     });
     releve->start();
@@ -941,14 +971,16 @@ void TForm11::FinEstimation()
     annulation = false;
     ProgressBar1->hide();
     BoutonArret->hide();
-    if (echantillon.Annulee) {
+    if (travailEchoue) contexte.dialogues.AfficheMessage(CalculEchoue.Texte(Langue));
+    if (echantillon.Annulee || travailEchoue) {
         ModeEchantillon = false;
-        AfficheMains();
     } else {
         EchantillonPret = true;
         PaintBox1->Montre(echantillon.Echantillon, Niveau);
         Label1->setText(VersQt(LigneResultatEstimation(PaintBox1->Barres(), Langue)));
     }
+    // The hands shown while the sample was solved were random ones: the deal is the real one.
+    AfficheMains();
     AfficheLevees();
     MetAJourBoutons();
 }

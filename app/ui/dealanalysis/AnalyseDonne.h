@@ -19,13 +19,14 @@
 #include <thread>
 
 class QLabel;
-class QMediaPlayer;
 class QPlainTextEdit;
 class QProgressBar;
 class QTimer;
 class QToolButton;
 
 namespace plio {
+
+class LecteurSons;
 
 class PanneauMain;
 class TapisDeJeu;
@@ -85,8 +86,8 @@ public:
     bool MontrerCorrectes = false;
     int TailleEchantillon = 100;
     std::string SignalTapis; // the last picture of the table's signal
-    // Plays a sound file; the tests put theirs.
-    std::function<void(const std::string& chemin)> joueSon;
+    // Plays a sound file, false when it cannot; the tests put theirs.
+    std::function<bool(const std::string& chemin)> joueSon;
 
     std::array<QToolButton*, 36> BoutonsContrat {}; // by contract code
     std::array<QToolButton*, 5> BoutonsDeclarant {}; // by seat
@@ -131,6 +132,8 @@ private:
     void AfficheSignal(const std::string& image, int siege);
     void JoueSonVerdict(const Verdict& verdict);
     void JoueSonFichier(const std::string& son);
+    void JoueSon(const std::string& chemin);
+    void CoupeSon();
     void ApresCarte(const Verdict& verdict);
     void AfficheLevees();
     void AfficheTapis();
@@ -166,9 +169,11 @@ private:
     std::thread travail;
     std::atomic<bool> travailFini { false };
     std::atomic<bool> annulation { false };
+    // The work failed (no memory left, no thread to be had): it is given up and the user told.
+    std::atomic<bool> travailEchoue { false };
     TfutursPlis resolution;
     QTimer* releve;
-    QMediaPlayer* lecteurSon = nullptr;
+    LecteurSons* lecteurSons;
     // The estimation's progress, written by its thread.
     std::mutex verrou;
     int faites = 0;

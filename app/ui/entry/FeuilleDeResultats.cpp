@@ -6,6 +6,7 @@
 #include "entry/Navigation.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
 #include <QToolButton>
 #include <algorithm>
@@ -22,6 +23,8 @@ constexpr Legende Entetes[] = { { "NS", "NS" }, { "EO", "EV" }, { "Co", "Co" }, 
 constexpr Legende BulleValider { "Valide la feuille : pourcentages ou IMP, puis enregistre",
     "Validates the sheet: percentages or IMPs, then saves" };
 constexpr Legende BulleInitialiser { "Efface la feuille de la donne", "Clears the deal's sheet" };
+constexpr Legende QuestionInitialiser { "Effacer toute la feuille de résultats de la donne n° ",
+    "Clear the whole result sheet of deal n° " };
 
 const QColor Fond(232, 239, 228);
 const QColor Entete(192, 220, 192);
@@ -54,6 +57,12 @@ TForm4::TForm4(Contexte& c)
     Legende->setFont(Police(13, true));
     Legende->setFocusPolicy(Qt::NoFocus);
     Place(Legende, 8, 6, 224, 28);
+    connect(Legende, &QToolButton::clicked, this, [this] { NumeroDeLaDonne(); });
+
+    LigneEtat = new QLabel(this);
+    LigneEtat->setFont(Police(11, true));
+    LigneEtat->setWordWrap(true);
+    LigneEtat->setStyleSheet(QStringLiteral("color: #b00000;"));
 
     StringGrid2 = new QTableWidget(2, 1, this);
     StringGrid2->horizontalHeader()->hide();
@@ -126,7 +135,7 @@ TForm4::TForm4(Contexte& c)
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
 
     connect(&Document(), &DocumentCompetition::DonneCouranteChangee, this, [this] {
-        grille.Remplit(Document().Lue(), Document().Lue().Tournoi.DonneCourante);
+        grille.Remplit(Document().Lue(), Document().Lue().Tournoi.DonneCourante, Langue);
         FormateForm4();
         AfficheGrille();
         EcrireLegendeDonne();
@@ -151,6 +160,7 @@ void TForm4::FaitLangue()
     SpeedButton4->setToolTip(Texte(BulleInitialiser));
     for (std::size_t i = 0; i < BoutonsNavigation.size(); ++i)
         BoutonsNavigation[i]->setToolTip(Texte(BullesNavigation[i]));
+    Legende->setToolTip(Texte(LegendesCommunes::BulleNumeroEtui));
     EcrireLegendeDonne();
 }
 
@@ -189,7 +199,8 @@ void TForm4::FormateForm4()
     const int basGrille = HautGrille + hauteurGrille + 6;
     Place(SpeedButton3, 8, basGrille, 176, 36);
     Place(SpeedButton4, 192, basGrille, 176, 36);
-    resize(Arrondi(Largeur * f.EchelleX), Arrondi((basGrille + 42) * f.EchelleY));
+    Place(LigneEtat, 8, basGrille + 40, Largeur - 16, 34);
+    resize(Arrondi(Largeur * f.EchelleX), Arrondi((basGrille + 78) * f.EchelleY));
 }
 
 void TForm4::AfficheGrille()
@@ -215,6 +226,12 @@ void TForm4::EcrireLegendeDonne()
 
 void TForm4::Montre(const Reaction& reaction)
 {
+    // A refused cell says why in its hint and on the state line, until a cell is accepted.
+    LigneEtat->setText(VersQt(reaction.raison));
+    if (reaction.refusee)
+        if (QTableWidgetItem* cellule
+            = StringGrid1->item(reaction.refusee->ligne - 1, reaction.refusee->colonne))
+            cellule->setToolTip(VersQt(reaction.raison));
     if (reaction.aEcrire) Document().Enregistre();
     for (const Avis& avis : reaction.avis)
         MontreAvis(contexte, avis);
@@ -242,6 +259,13 @@ void TForm4::SpeedButton3Click()
 
 void TForm4::SpeedButton4Click()
 {
+    const Competition& c = Document().Lue();
+    if (c.Tournoi.DonneCourante < 1 || c.Tournoi.DonneCourante >= static_cast<int>(c.Donnes.size()))
+        return;
+    // The whole sheet goes: only when the director says so.
+    if (!contexte.dialogues.Question(
+            QuestionInitialiser.Texte(Langue) + std::to_string(c.Tournoi.EtuiCourant) + " ?"))
+        return;
     Reaction reaction;
     Document().Modifie([&](Competition& c) { reaction = grille.Efface(c); });
     AfficheGrille();
@@ -298,6 +322,17 @@ void TForm4::SpeedButton11Click()
     const Ttournoi& t = Document().Lue().Tournoi;
     if (t.NombreDonnes < 1) return;
     AfficheDonneCourante(DonneChoisie(contexte.dialogues, t.DonneCourante, t.NombreDonnes, Langue));
+}
+
+void TForm4::NumeroDeLaDonne()
+{
+    if (Document().Lue().Tournoi.NombreDonnes < 1) return;
+    bool change = false;
+    Document().Modifie(
+        [&](Competition& c) { change = ModifieNumeroEtui(c, contexte.dialogues, Langue); });
+    if (!change) return;
+    Document().Enregistre();
+    AfficheDonneCourante(Document().Lue().Tournoi.DonneCourante);
 }
 
 void TForm4::SpeedButton5Click(int tag)

@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 
+class QLabel;
 class QTableWidget;
 
 namespace plio {
@@ -45,6 +46,7 @@ public:
     // CommandesFeuille
     void Navigue(CommandeNavigation commande) override;
     void DonneParticuliere() override { SpeedButton11Click(); }
+    void NumeroDeLaDonne() override;
     void SpeedButton5Click(int tag) override;
     void VerifiePointsApresChangementDeVulnerabilite() override;
 
@@ -53,6 +55,7 @@ public:
     GrilleSaisie* StringGrid1;
     QTableWidget* StringGrid2; // the match's IMPs
     QToolButton* Legende;
+    QLabel* LigneEtat; // why the last cell was refused
     QToolButton* SpeedButton3;
     QToolButton* SpeedButton4;
     std::array<QToolButton*, 5> BoutonsNavigation {}; // first, previous, go to, next, last

@@ -156,6 +156,8 @@ std::optional<Cellule> Tform16::ControleSuivant(Cellule cellule)
 
 void Tform16::SpeedButton3Click()
 {
+    // The cell being typed counts: it is stored before the list is checked.
+    StringGrid1->TermineCellule();
     ReactionNoms reaction;
     Document().Modifie([&](Competition& c) { reaction = grille.Valide(c.Tournoi, Langue); });
     AfficheGrille();

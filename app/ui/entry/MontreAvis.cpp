@@ -8,7 +8,7 @@ namespace plio {
 
 void MontreAvis(Contexte& contexte, const Avis& avis)
 {
-    const std::string texte = Message(avis.message, Langue);
+    const std::string texte = avis.texte.empty() ? Message(avis.message, Langue) : avis.texte;
     switch (avis.canal) {
     case Canal::Boite:
         contexte.dialogues.AfficheMessage(texte);

@@ -22,6 +22,12 @@ constexpr Legende BulleDernierPas { "Saisie à la fin : Trèfles d'Ouest",
 constexpr Legende BulleSaisie { "Tapez les cartes de la couleur, puis Entrée (par exemple ARD)",
     "Type the cards of the suit, then Enter (for example AKQ)" };
 
+// The deal's Validate beside the sheet's: each says what it acts on.
+constexpr Legende BulleValiderDonne { "Valide la donne : les quatre mains saisies",
+    "Validates the deal: the four hands entered" };
+constexpr Legende BulleInitialiserDonne { "Remet toutes les cartes de la donne au centre",
+    "Puts every card of the deal back in the centre" };
+
 const QColor Fond(232, 239, 228);
 
 // Where the window stands over the deal window, in design pixels.
@@ -41,6 +47,8 @@ TForm3::TForm3(Contexte& c)
     Legende->setFont(Police(12, true));
     Legende->setFocusPolicy(Qt::NoFocus);
     Place(Legende, 8, 6, 176, 28);
+    connect(Legende, &QToolButton::clicked, this,
+        [this] { Navigation().Offre<CommandesFeuille>().NumeroDeLaDonne(); });
 
     const char* images[]
         = { "debutMiniMini.bmp", "precedent.bmp", "goto.bmp", "suivant.bmp", "eofMini.bmp" };
@@ -117,6 +125,9 @@ void TForm3::FaitLangue()
     SpeedButton12->setToolTip(Texte(BullePasSuivant));
     SpeedButton2->setToolTip(Texte(BulleDernierPas));
     Edit1->setToolTip(Texte(BulleSaisie));
+    Legende->setToolTip(Texte(LegendesCommunes::BulleNumeroEtui));
+    SpeedButton11->setToolTip(Texte(BulleValiderDonne));
+    SpeedButton10->setToolTip(Texte(BulleInitialiserDonne));
     SpeedButton11->setText(Texte(LegendesCommunes::Valider));
     SpeedButton10->setText(Texte(LegendesCommunes::Initialiser));
     Invite->setText(VersQt(InviteSaisie(position, Langue)));

@@ -32,6 +32,11 @@ constexpr Legende TexteCompetition { " Compétition", "  Competition" };
 constexpr Legende TexteModifier { "Modifier [donnes]", "Modify [deals]" };
 constexpr Legende TexteCompleter { "Compléter [joueurs]", "Complete [players]" };
 constexpr Legende TexteAnalyse { "ANALYSE", "ANALYSE" };
+constexpr Legende AnalyseFinie { "L'analyse est faite et enregistrée dans le fichier.",
+    "The analysis is done and saved in the file." };
+constexpr Legende OuvrirAnalyse { "L'analyse est faite et enregistrée dans le fichier. Ouvrir "
+                                  "l'analyse du tournoi ?",
+    "The analysis is done and saved in the file. Open the tournament analysis?" };
 constexpr Legende TexteEnregistrer {
     "Des changements ne sont pas encore enregistrés dans le fichier. Les enregistrer avant de "
     "quitter la saisie ?",
@@ -122,6 +127,9 @@ void TForm2::PlaceControles()
         QToolButton* b = BoutonImage(images[tag], 16 + 44 * (tag - 1), 192, 40, 44);
         b->setCheckable(true);
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        // The pictures look alike: the chosen one stands out by its frame.
+        b->setStyleSheet(QStringLiteral("QToolButton:checked { background: #f5c542; "
+                                        "border: 3px solid #8a1c1c; border-radius: 6px; }"));
         vulnerabilites->addButton(b, tag);
         BoutonsVulnerabilite[static_cast<std::size_t>(tag)] = b;
     }
@@ -363,7 +371,10 @@ void TForm2::ValideDonne()
     if (!Courante()) return;
     Avis avis;
     bool aEcrire = false;
-    SurLaCourante([&](board& donne) { avis = plio::ValideDonne(donne, TableCourante(), aEcrire); });
+    SurLaCourante([&](board& donne) {
+        avis = plio::ValideDonne(
+            donne, TableCourante(), Document().Lue().Tournoi.TypeCompetition, aEcrire);
+    });
     if (aEcrire) Document().Enregistre();
     MontreAvis(contexte, avis);
 }
@@ -377,8 +388,12 @@ void TForm2::InitialiseTapis()
 void TForm2::FixeDonneur(int tag)
 {
     if (!Courante()) return MontreBoutons();
+    // The dealer already chosen: nothing changes, nothing is written.
+    if (BoutonDonneur(Courante()->Donneur) == tag) return;
     bool focus = false;
-    SurLaCourante([&](board& donne) { focus = plio::FixeDonneur(donne, tag); });
+    SurLaCourante([&](board& donne) {
+        focus = plio::FixeDonneur(donne, tag, Document().Lue().Tournoi.TypeCompetition);
+    });
     Document().Enregistre();
     if (focus) Navigation().Obtient(Forme::TForm3).setFocus();
 }
@@ -387,7 +402,10 @@ void TForm2::FixeVulnerabilite(int tag)
 {
     if (!Courante()) return MontreBoutons();
     bool focus = false;
-    SurLaCourante([&](board& donne) { focus = plio::FixeVulnerabilite(donne, tag, Langue); });
+    SurLaCourante([&](board& donne) {
+        focus
+            = plio::FixeVulnerabilite(donne, tag, Document().Lue().Tournoi.TypeCompetition, Langue);
+    });
     ColoreZones();
     // The sheet's points follow the new vulnerability.
     Navigation().Offre<CommandesFeuille>().VerifiePointsApresChangementDeVulnerabilite();
@@ -474,8 +492,19 @@ void TForm2::SpeedButton2Click()
     if (portee == PorteeAnalyse::Aucune) return;
     // While the solver works, a cup of coffee.
     SpeedButton2->setIcon(Glyphe("tasse.bmp"));
-    Document().AnalyseSaisie(portee);
+    const IssueAnalyseFichier issue = Document().AnalyseSaisie(portee);
     InitialiseExpositionDonne();
+    if (issue != IssueAnalyseFichier::Terminee) return;
+    // Every deal analysed: the tournament analysis is one answer away.
+    if (!AnalyseFaite(Document().Etat())) {
+        contexte.dialogues.AfficheMessage(AnalyseFinie.Texte(Langue));
+        return;
+    }
+    if (!contexte.dialogues.Question(OuvrirAnalyse.Texte(Langue))) return;
+    for (const Forme forme : { Forme::TForm4, Forme::TForm3, Forme::TForm5 })
+        Navigation().Cache(forme);
+    hide();
+    Navigation().Affiche(Forme::TForm10);
 }
 
 void TForm2::SpeedButton3Click()

@@ -23,6 +23,15 @@ constexpr Legende TexteConfiguration { "Configuration mail", "Mail settings" };
 constexpr Legende TexteCreerListe { "Créer une liste de destinataires",
     "Create a list of recipients" };
 constexpr Legende TexteEnvoyer { "ENVOYER", "SEND" };
+constexpr Legende BulleEnvoyer { "Envoie le fichier choisi aux destinataires choisis",
+    "Sends the chosen file to the chosen recipients" };
+constexpr Legende ManqueFichier {
+    "Choisissez d'abord le fichier à envoyer (« Choisir un fichier »)",
+    "Choose the file to send first (\"Select a file\")"
+};
+constexpr Legende ManqueDestinataires { "Choisissez d'abord les destinataires (« Choisir les "
+                                        "destinataires »)",
+    "Choose the recipients first (\"Choose the recipients\")" };
 
 } // namespace
 
@@ -68,6 +77,22 @@ void TForm13::FaitLangue()
     SpeedButton4->setText(Texte(LegendesCommunes::Retour));
     SpeedButton5->setText(Texte(TexteEnvoyer));
     SpeedButton6->setText(Texte(TexteCreerListe));
+    MetAJourEnvoi();
+}
+
+const Legende* TForm13::CeQuiManque() const
+{
+    if (courriel.FichierJoint.empty()) return &ManqueFichier;
+    if (DecoupeAdresses(courriel.Destinataires).empty()) return &ManqueDestinataires;
+    return nullptr;
+}
+
+void TForm13::MetAJourEnvoi()
+{
+    // Sending needs a file and recipients: the button says which is still missing.
+    const Legende* manque = CeQuiManque();
+    SpeedButton5->setEnabled(!manque);
+    SpeedButton5->setToolTip(Texte(manque ? *manque : BulleEnvoyer));
 }
 
 void TForm13::SpeedButton1Click()
@@ -76,6 +101,7 @@ void TForm13::SpeedButton1Click()
     if (fichier.empty()) return;
     courriel.FichierJoint = fichier;
     Edit1->setText(VersQt(fichier));
+    MetAJourEnvoi();
 }
 
 void TForm13::SpeedButton2Click()
@@ -95,6 +121,7 @@ void TForm13::SpeedButton2Click()
     for (const std::string& adresse : DecoupeAdresses(*destinataires))
         lignes << VersQt(adresse);
     Memo1->setPlainText(lignes.join(QLatin1Char('\n')));
+    MetAJourEnvoi();
 }
 
 void TForm13::SpeedButton3Click()
@@ -110,6 +137,10 @@ void TForm13::SpeedButton6Click()
 
 void TForm13::SpeedButton5Click()
 {
+    if (const Legende* manque = CeQuiManque()) {
+        contexte.dialogues.AfficheMessage(manque->Texte(Langue));
+        return;
+    }
     hide();
     const bool envoye = Navigation().Offre<EnvoiDeCourriel>().EnvoieCourriel(courriel);
     Navigation().Offre<MessagesRetour>().MessageMail(

@@ -36,6 +36,10 @@ public:
     QToolButton* SpeedButton6;
 
 private:
+    // What sending still needs (a file, recipients), nothing when it can go.
+    const Legende* CeQuiManque() const;
+    void MetAJourEnvoi();
+
     TCourriel courriel; // only FichierJoint and Destinataires: the settings are read when sending
 };
 

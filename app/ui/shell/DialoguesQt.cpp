@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <climits>
+#include <algorithm>
 
 namespace plio {
 
@@ -41,12 +41,12 @@ std::optional<std::string> DialoguesQt::Saisie(
 }
 
 std::optional<int> DialoguesQt::SaisieEntier(
-    const std::string& titre, const std::string& invite, int defaut)
+    const std::string& titre, const std::string& invite, int defaut, int minimum, int maximum)
 {
-    // The spin box accepts digits only, so a non-number cannot even be typed.
+    // The spin box accepts digits within its range only, so nothing else can even be typed.
     bool confirme = false;
     const int reponse = QInputDialog::getInt(Parent(), QString::fromStdString(titre),
-        TexteAffiche(invite), defaut, INT_MIN, INT_MAX, 1, &confirme);
+        TexteAffiche(invite), std::clamp(defaut, minimum, maximum), minimum, maximum, 1, &confirme);
     if (!confirme) return std::nullopt;
     return reponse;
 }

@@ -10,8 +10,8 @@ public:
     void AfficheMessage(const std::string& texte) override;
     std::optional<std::string> Saisie(
         const std::string& titre, const std::string& invite, const std::string& defaut) override;
-    std::optional<int> SaisieEntier(
-        const std::string& titre, const std::string& invite, int defaut) override;
+    std::optional<int> SaisieEntier(const std::string& titre, const std::string& invite, int defaut,
+        int minimum, int maximum) override;
     bool Question(const std::string& texte) override;
     std::optional<std::string> ChoisitDossier(
         const std::string& titre, const std::string& depart) override;

@@ -5,6 +5,7 @@
 #include "app/ui/shell/Image.h"
 #include "app/ui/shell/NLabel.h"
 #include "app/ui/shell/ScaleControls.h"
+#include "app/ui/shell/TraductionsQt.h"
 #include "help/MiseAJour.h"
 #include "model/FichierLangue.h"
 
@@ -51,6 +52,7 @@ void TForm1::FixeDossiersEtLangue()
     Langue = LitFichierLangue(CheminLangue(contexte.reps));
     ActualiseRepertoiresCartes(contexte.reps, contexte.facteurs, Langue);
     ChargeTextes(Langue);
+    TraduitBoitesQt(Langue);
 }
 
 QToolButton* TForm1::Bouton(int x, int y, int largeur, int hauteur)
@@ -199,6 +201,7 @@ void TForm1::ChangeLangue(std::string_view langue)
     if (Langue == langue) return;
     SpeedButton13Click();
     plio::ChangeLangue(CheminLangue(contexte.reps), langue, Langue);
+    TraduitBoitesQt(Langue);
     ActualiseRepertoiresCartes(contexte.reps, contexte.facteurs, Langue);
     Navigation().FaitLangue();
 }
@@ -295,13 +298,14 @@ void TForm1::SpeedButton12Click()
 void TForm1::SpeedButton3Click()
 {
     // Every command that changes the competition has already written its file: nothing to save.
-    QApplication::quit();
+    // The program ends at once, whatever window is open (see TForm11's quit).
+    QCoreApplication::exit(0);
 }
 
 void TForm1::closeEvent(QCloseEvent* evenement)
 {
     QWidget::closeEvent(evenement);
-    QApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 } // namespace plio

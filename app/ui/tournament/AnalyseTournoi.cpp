@@ -506,8 +506,8 @@ void TForm10::SpeedButton11Click()
 
 void TForm10::SpeedButton12Click()
 {
-    const auto numero
-        = contexte.dialogues.SaisieEntier(TitreAllerA.Texte(Langue), InviteAllerA.Texte(Langue), 1);
+    const auto numero = contexte.dialogues.SaisieEntier(TitreAllerA.Texte(Langue),
+        InviteAllerA.Texte(Langue), 1, 1, std::max(Document().Lue().Tournoi.NombreDonnes, 1));
     if (!numero) return;
     Deplace(DonneDemandee(*numero, Document().Lue().Tournoi.NombreDonnes));
 }
@@ -556,8 +556,8 @@ void TForm10::SpeedButton16Click()
 void TForm10::SpeedButton17Click()
 {
     if (!RapportsPossibles()) return;
-    const auto numero
-        = contexte.dialogues.SaisieEntier(TitrePaire.Texte(Langue), InvitePaire.Texte(Langue), 0);
+    const auto numero = contexte.dialogues.SaisieEntier(
+        TitrePaire.Texte(Langue), InvitePaire.Texte(Langue), 0, 0, 2 * PlusDeTables + 1);
     if (!numero) return;
     if (IndexDePaire(Document().Lue().Tournoi, *numero) == 0) {
         contexte.dialogues.AfficheMessage(Message(6, Langue));

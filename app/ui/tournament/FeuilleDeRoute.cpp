@@ -9,6 +9,7 @@
 #include "tournament/Qualite.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -40,7 +41,7 @@ TForm18::TForm18(Contexte& c)
     PrepareTableau(*StringGrid1, Police(14), Couleurs::VertMonnaie);
     StringGrid1->verticalHeader()->setDefaultSectionSize(hauteur);
     StringGrid1->setIconSize(Image("NV-NV.bmp").size());
-    Place(StringGrid1, 8, 60, 1008, 500);
+    Place(StringGrid1, 8, 60, 1008, 470);
 
     StringGrid2 = new QTableWidget(this);
     PrepareTableau(*StringGrid2, Police(14), Couleurs::VertMonnaie);
@@ -48,6 +49,12 @@ TForm18::TForm18(Contexte& c)
     StringGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Room for a scroll bar under the two rows, should the captions be wider than the window.
     Place(StringGrid2, 8, 572, 1008, 124);
+
+    for (QLabel** explication : { &Explication1, &Explication2 }) {
+        *explication = new QLabel(this);
+        (*explication)->setFont(Police(11));
+        (*explication)->setWordWrap(true);
+    }
 
     SpeedButton1 = BoutonImage("Qualite.bmp", 666, 706, 226, 48);
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
@@ -133,23 +140,40 @@ void TForm18::FaitFeuilleDeRoute(int numero)
     }
     RemplitTableau(*StringGrid2, feuille.Resume, CouleurResumeFeuille,
         [](int, int) { return Qt::AlignCenter; });
+    using namespace LegendesFeuilleDeRoute;
+    std::vector<QString> bulles;
+    for (const Legende& bulle : BullesColonnes)
+        bulles.push_back(Texte(bulle));
+    BullesEntetes(*StringGrid1, bulles);
+    bulles = { QString() };
+    for (const Legende& bulle : BullesColonnesResume)
+        bulles.push_back(Texte(bulle));
+    BullesEntetes(*StringGrid2, bulles);
+    Explication1->setText(Texte(Explication));
+    Explication2->setText(Texte(ExplicationResume));
     InitialiseFiche();
 }
 
 void TForm18::InitialiseFiche()
 {
     // Twelve units of width: five for the opponents, one for every other column.
-    Place(StringGrid1, 8, 60, 1008, 500);
+    Place(StringGrid1, 8, 60, 1008, 470);
     std::vector<int> unites(8, 1);
     unites[ColonneAdversaires] = 5;
     AjusteColonnes(*StringGrid1, unites);
     AjusteHauteur(*StringGrid1, StringGrid1->height());
     // The summary right under the boards.
     const int bas = StringGrid1->geometry().bottom();
+    Place(Explication1, 12, 0, 1000, 20);
+    Explication1->move(Explication1->x(), bas + static_cast<int>(4 * contexte.facteurs.EchelleY));
     Place(StringGrid2, 8, 0, 1008, 124);
-    StringGrid2->move(StringGrid2->x(), bas + static_cast<int>(12 * contexte.facteurs.EchelleY));
+    StringGrid2->move(StringGrid2->x(),
+        Explication1->geometry().bottom() + static_cast<int>(8 * contexte.facteurs.EchelleY));
     AjusteColonnes(*StringGrid2, std::vector<int>(UnitesParLigne, 1));
     AjusteHauteur(*StringGrid2, StringGrid2->height());
+    Place(Explication2, 12, 0, 1000, 20);
+    Explication2->move(Explication2->x(),
+        StringGrid2->geometry().bottom() + static_cast<int>(4 * contexte.facteurs.EchelleY));
 }
 
 void TForm18::SpeedButton1Click()

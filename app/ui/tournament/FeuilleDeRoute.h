@@ -6,6 +6,7 @@
 #include "app/ui/Services.h"
 #include "app/ui/shell/Fenetre.h"
 
+class QLabel;
 class QTableWidget;
 class QToolButton;
 
@@ -33,6 +34,8 @@ public:
     TNLabel* Titre;
     QTableWidget* StringGrid1; // the boards
     QTableWidget* StringGrid2; // the summary
+    QLabel* Explication1; // one line under each table saying what its figures are
+    QLabel* Explication2;
     QToolButton* SpeedButton1;
     QToolButton* SpeedButton2; // "RETOUR"
 

@@ -18,6 +18,7 @@ constexpr int HauteurRangee = 22;
 // Three grids a row, two rows.
 constexpr int LargeurBloc = 336;
 constexpr int HauteurBloc = 348;
+constexpr int HauteurExplication = 30;
 
 } // namespace
 
@@ -29,6 +30,9 @@ TForm19::TForm19(Contexte& c)
     for (std::size_t i = 0; i < grilles.size(); ++i) {
         titres[i] = new QLabel(this);
         titres[i]->setFont(Police(15, true));
+        explications[i] = new QLabel(this);
+        explications[i]->setFont(Police(10));
+        explications[i]->setWordWrap(true);
         // The pair's number, rank and total stay in view when the deals scroll sideways.
         grilles[i] = new TableauFige(3, this);
         PrepareTableau(*grilles[i], Police(12), Couleurs::Argent);
@@ -52,14 +56,18 @@ void TForm19::PlaceBloc(std::size_t i)
     const int x = 8 + static_cast<int>(i % 3) * LargeurBloc;
     const int y = 8 + static_cast<int>(i / 3) * HauteurBloc;
     Place(titres[i], x + 4, y, LargeurBloc - 16, 24);
-    Place(grilles[i], x, y + 26, LargeurBloc - 8, HauteurBloc - 34);
+    Place(grilles[i], x, y + 26, LargeurBloc - 8, HauteurBloc - 34 - HauteurExplication);
+    Place(explications[i], x + 2, y + HauteurBloc - 8 - HauteurExplication, LargeurBloc - 12,
+        HauteurExplication);
 }
 
 void TForm19::FaitLangue()
 {
     setWindowTitle(Texte(LegendesAnalyseTournoi::QualiteDuJeu));
-    for (std::size_t i = 0; i < titres.size(); ++i)
+    for (std::size_t i = 0; i < titres.size(); ++i) {
         titres[i]->setText(Texte(LegendesQualite::Titres[i]));
+        explications[i]->setText(Texte(LegendesQualite::Explications[i]));
+    }
     SpeedButton1->setText(Texte(LegendesCommunes::Retour));
     Remplit();
 }
@@ -97,6 +105,7 @@ void TForm19::Remplit()
         const bool presente = i < contenus.size() && competition.Tournoi.NombreDonnes > 0;
         grille.setVisible(presente);
         titres[i]->setVisible(presente);
+        explications[i]->setVisible(presente);
         if (!presente) continue;
         const GrilleQualite& contenu = contenus[i];
         titres[i]->setText(VersQt(contenu.Titre));
@@ -109,6 +118,11 @@ void TForm19::Remplit()
                 return CouleurQualite(rangee, colonne, choisie);
             },
             [](int, int) { return Qt::AlignCenter; });
+        std::vector<QString> bulles { Texte(LegendesQualite::BulleNumero),
+            Texte(LegendesQualite::BulleRang), Texte(LegendesQualite::BulleTotal) };
+        for (int k = 1; k <= competition.Tournoi.NombreDonnes; ++k)
+            bulles.push_back(Texte(LegendesQualite::BulleDonne) + QString::number(k));
+        BullesEntetes(grille, bulles);
         for (std::size_t r = 1; r < contenu.PaireDeRangee.size(); ++r)
             BulleNomsComplets(
                 grille, static_cast<int>(r), 0, competition.Tournoi, contenu.PaireDeRangee[r]);

@@ -42,6 +42,7 @@ private:
     int paireSelectionnee = 0;
     std::array<TableauFige*, 6> grilles {};
     std::array<QLabel*, 6> titres {};
+    std::array<QLabel*, 6> explications {}; // one line under each grid
 };
 
 } // namespace plio

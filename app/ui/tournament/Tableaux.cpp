@@ -87,6 +87,13 @@ void PrepareTableau(QTableWidget& tableau, const QFont& police, const CouleurRVB
     tableau.setStyleSheet(StyleEntete(entete));
 }
 
+void BullesEntetes(QTableWidget& tableau, const std::vector<QString>& bulles)
+{
+    for (int c = 0; c < tableau.columnCount() && c < static_cast<int>(bulles.size()); ++c)
+        if (QTableWidgetItem* entete = tableau.horizontalHeaderItem(c))
+            entete->setToolTip(bulles[static_cast<std::size_t>(c)]);
+}
+
 void RemplitTableau(QTableWidget& tableau, const Grille& grille, const CouleurCellule& couleur,
     const AlignementCellule& alignement)
 {

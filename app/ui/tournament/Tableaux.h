@@ -27,6 +27,9 @@ using AlignementCellule = std::function<Qt::Alignment(int rangee, int colonne)>;
 void RemplitTableau(QTableWidget& tableau, const Grille& grille, const CouleurCellule& couleur,
     const AlignementCellule& alignement);
 
+// The hint of each column's caption, in order (a caption beyond the list keeps none).
+void BullesEntetes(QTableWidget& tableau, const std::vector<QString>& bulles);
+
 // The whole names of a pair (or team) as the hint of a cell (row 1 is the table's first row),
 // where its display names may be cut; nothing for a number that is no pair's.
 void BulleNomsComplets(
