@@ -3,6 +3,7 @@
 #include "app/ui/shell/TravailAvecProgression.h"
 #include "competition/ChargeFichierPBN.h"
 #include "competition/Enregistrement.h"
+#include "competition/ImportDeResultats.h"
 #include "competition/NombresDeTables.h"
 #include "competition/Reinitialisation.h"
 #include "entry/DonnesAleatoires.h"
@@ -45,6 +46,21 @@ bool DocumentCompetition::Ouvre(const std::string& chemin)
     MemoriseFichier();
     emit CompetitionRemplacee();
     return true;
+}
+
+bool DocumentCompetition::OuvrePourAnalyse(const std::string& chemin)
+{
+    const ImportDeResultats import = ProposeImport(chemin, dialogues, langue);
+    switch (import.issue) {
+    case IssueImportDeResultats::PasDeResultats:
+        return Ouvre(chemin);
+    case IssueImportDeResultats::Importe:
+        return Ouvre(import.fichier.string());
+    case IssueImportDeResultats::Refuse:
+    case IssueImportDeResultats::NonEcrit:
+        break;
+    }
+    return false;
 }
 
 void DocumentCompetition::Reinitialise()

@@ -32,6 +32,10 @@ public:
     // Opens a competition file (read, normal-form rewrite, second read, backup); true when it
     // was read. On failure the user has been told and the competition is unchanged.
     bool Ouvre(const std::string& chemin);
+    // The same for "Analyser un fichier", except that the results file of another scoring
+    // program is not opened itself: what it holds is said and, when the user agrees, imported
+    // into a competition file beside it, which is opened.
+    bool OuvrePourAnalyse(const std::string& chemin);
     // Empties the competition (the general reset).
     void Reinitialise();
     // A new competition from the creation window's fields, or why they are refused.

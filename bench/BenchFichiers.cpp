@@ -2,12 +2,12 @@
 // file: 36 boards played at 40 tables, every deal analysed.
 // Usage: bench_fichiers [ROUNDS]
 #include "Fabrique.h"
+#include "Mesures.h"
 #include "competition/ChargeFichierPBN.h"
 #include "model/Dialogues.h"
 #include "pbn/EcritureDialecte.h"
 #include "pbn/LectureFichier.h"
 
-#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -16,15 +16,7 @@ namespace {
 
 using namespace plio;
 
-template <typename F> double Millisecondes(int tours, F&& f)
-{
-    const auto debut = std::chrono::steady_clock::now();
-    for (int k = 0; k < tours; ++k)
-        f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
-               .count()
-        / tours;
-}
+using mesures::Millisecondes;
 
 } // namespace
 

@@ -14,6 +14,15 @@ inline double Secondes(Horloge::time_point debut)
     return std::chrono::duration<double>(Horloge::now() - debut).count();
 }
 
+// The mean time of `tours` runs of f, in milliseconds.
+template <typename F> double Millisecondes(int tours, F&& f)
+{
+    const auto debut = Horloge::now();
+    for (int k = 0; k < tours; ++k)
+        f();
+    return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count() / tours;
+}
+
 inline double Mediane(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());

@@ -6,6 +6,7 @@
 #include "cli/ResumeDonne.h"
 #include "competition/AnalyseFichier.h"
 #include "competition/ChargeFichierPBN.h"
+#include "exchange/ImportResultats.h"
 #include "model/Dialogues.h"
 
 #include <iostream>
@@ -28,8 +29,45 @@ void AfficheProgression(int faites, int total)
               << faites << "/" << total << (faites == total ? "\n" : "") << std::flush;
 }
 
+void AfficheAnalyse(const plio::Competition& competition)
+{
+    for (int d = 1; d < static_cast<int>(competition.Donnes.size()); ++d) {
+        const plio::board& donne = competition.Donnes[static_cast<std::size_t>(d)];
+        std::cout << "Deal " << d << " (board " << donne.NumeroEtui << ")\n";
+        AfficheTablePlis(std::cout, donne);
+        AfficheContratsEtPar(std::cout, donne);
+    }
+}
+
+plio::OptionsAnalyse Options(const ArgumentsAnalyse& a)
+{
+    plio::OptionsAnalyse options;
+    options.Taches = a.taches;
+    if (::isatty(STDERR_FILENO)) options.Progression = AfficheProgression;
+    return options;
+}
+
+// Another scoring program's results are analysed in memory: the file is theirs, and stays as it
+// is (import writes a competition file of the program).
+int AnalyseImport(const ArgumentsAnalyse& a, plio::Competition& competition)
+{
+    if (!plio::DonnesCompletes(competition.EtatFichier)) {
+        std::cerr << "The file has incomplete deals: nothing analysed.\n";
+        return 3;
+    }
+    std::cerr << a.fichier
+              << " holds another program's results: analysed in memory, the file is not "
+                 "written.\n";
+    plio::AnalyseCompetition(competition, Options(a));
+    AfficheAnalyse(competition);
+    return 0;
+}
+
 int Analyse(const ArgumentsAnalyse& a)
 {
+    if (plio::ImportFichier import = plio::ImporteFichier(a.fichier, "anglais");
+        import.issue == plio::IssueImport::Importe)
+        return AnalyseImport(a, import.import.competition);
     plio::Competition competition;
     plio::DialoguesScriptes dialogues;
     const auto ouverture = plio::ChargeFichierPBN(competition, a.fichier, dialogues, "anglais");
@@ -41,9 +79,7 @@ int Analyse(const ArgumentsAnalyse& a)
         std::cerr << "Cannot read " << a.fichier << "\n";
         return 1;
     }
-    plio::OptionsAnalyse options;
-    options.Taches = a.taches;
-    if (::isatty(STDERR_FILENO)) options.Progression = AfficheProgression;
+    const plio::OptionsAnalyse options = Options(a);
     const auto resout
         = [&options](plio::Competition& c) { return plio::AnalyseCompetition(c, options); };
     switch (plio::AnalyseFichier(competition, dialogues, "anglais", resout)) {
@@ -57,12 +93,7 @@ int Analyse(const ArgumentsAnalyse& a)
     case plio::IssueAnalyseFichier::Terminee:
         break;
     }
-    for (int d = 1; d < static_cast<int>(competition.Donnes.size()); ++d) {
-        const plio::board& donne = competition.Donnes[static_cast<std::size_t>(d)];
-        std::cout << "Deal " << d << " (board " << donne.NumeroEtui << ")\n";
-        AfficheTablePlis(std::cout, donne);
-        AfficheContratsEtPar(std::cout, donne);
-    }
+    AfficheAnalyse(competition);
     return 0;
 }
 

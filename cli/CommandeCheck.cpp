@@ -2,6 +2,7 @@
 // nothing on disk changes.
 #include "cli/CommandeCheck.h"
 #include "competition/ChargeFichierPBN.h"
+#include "exchange/ImportResultats.h"
 #include "model/Dialogues.h"
 #include "pbn/FeuilleValide.h"
 
@@ -143,6 +144,13 @@ void AfficheTexte(const json& r)
               << "\nName: " << r["name"].get<std::string>() << "\nDeals: " << r["deals"].get<int>()
               << "\nTables: " << r["tables"].get<int>()
               << "\nState: " << r["state"].get<std::string>() << "\n";
+    if (r.contains("other_program_results")) {
+        const json& autre = r["other_program_results"];
+        std::cout << "Results of another program: " << autre["boards"].get<int>() << " boards, "
+                  << autre["tables"].get<int>() << " tables, " << autre["pairs"].get<int>()
+                  << " pairs, " << autre["lines"].get<int>() << " lines (import makes them a "
+                  << "competition)\n";
+    }
     for (const json& d : r["boards"]) {
         std::cout << "Deal " << d["deal"].get<int>() << " (board " << d["board"].get<int>()
                   << "): hands " << (d["hands_valid"].get<bool>() ? "valid" : "incomplete")
@@ -199,6 +207,13 @@ int Check(const std::string& fichier, bool enJson)
     } else {
         rapport["corrupt"] = false;
         rapport.update(Rapport(competition, ouverture.diagnostic));
+        // The file read as a hand record may hold another scoring program's results.
+        if (const plio::ImportFichier autre = plio::ImporteFichier(fichier, "anglais");
+            autre.issue == plio::IssueImport::Importe) {
+            const plio::BilanImport& b = autre.import.bilan;
+            rapport["other_program_results"] = { { "boards", b.donnes }, { "tables", b.tables },
+                { "pairs", b.paires }, { "lines", b.lignes } };
+        }
     }
     if (enJson)
         std::cout << rapport.dump(2) << "\n";

@@ -1,6 +1,8 @@
 #include "cli/CompetitionAnalysee.h"
 #include "cli/DossierProgramme.h"
 
+#include "exchange/ImportResultats.h"
+#include "exchange/LegendesImport.h"
 #include "model/Textes.h"
 #include "pbn/LectureFichier.h"
 #include "solver/AnalyseCompetition.h"
@@ -19,6 +21,23 @@ constexpr int FichierRefuse = 2;
 {
     std::cerr << message << '\n';
     throw CLI::RuntimeError(FichierRefuse);
+}
+
+// Another scoring program's results are imported in memory; any other file is read as the
+// program opens it.
+plio::Competition CompetitionDuFichier(const std::string& fichier, const std::string& langue)
+{
+    plio::ImportFichier import = plio::ImporteFichier(fichier, langue);
+    if (import.issue == plio::IssueImport::Importe) {
+        const plio::Competition& competition = import.import.competition;
+        if (competition.Tournoi.TypeCompetition == "TPP"
+            && import.import.bilan.bareme == plio::Bareme::IMP)
+            std::cerr << plio::TexteClasseAuxPoints.Texte(langue) << '\n';
+        return std::move(import.import.competition);
+    }
+    plio::LectureFichier lecture = plio::LitFichierPBN(fichier, langue);
+    if (!lecture.resultat.reussi()) Refuse(lecture.resultat.message);
+    return std::move(lecture.competition);
 }
 
 } // namespace
@@ -45,9 +64,7 @@ std::string LangueDeLaCommande(const OptionsTableaux& options)
 plio::Competition ChargeCompetitionAnalysee(
     const OptionsTableaux& options, const std::string& langue)
 {
-    plio::LectureFichier lecture = plio::LitFichierPBN(options.fichier, langue);
-    if (!lecture.resultat.reussi()) Refuse(lecture.resultat.message);
-    plio::Competition& competition = lecture.competition;
+    plio::Competition competition = CompetitionDuFichier(options.fichier, langue);
     const plio::TEtatFichier etat = competition.EtatFichier;
     if (!plio::DonnesCompletes(etat)) Refuse(plio::Message(40, langue));
     if (!plio::FeuillesValides(etat)) Refuse(plio::Message(42, langue));
@@ -59,5 +76,5 @@ plio::Competition ChargeCompetitionAnalysee(
     if (plio::AnalyseCompetition(competition, analyse) != plio::IssueAnalyse::Terminee)
         Refuse(plio::Message(43, langue));
     competition.EtatFichier = plio::TEtatFichier::DonnesFeuillesAnalysees;
-    return std::move(competition);
+    return competition;
 }

@@ -2,6 +2,8 @@
 #include "cli/CommandeAnalyse.h"
 #include "cli/CommandeBench.h"
 #include "cli/CommandeCheck.h"
+#include "cli/CommandeExport.h"
+#include "cli/CommandeImport.h"
 #include "cli/CommandeJudge.h"
 #include "cli/CommandeNew.h"
 #include "cli/CommandeNormalise.h"
@@ -32,6 +34,8 @@ int main(int argc, char** argv)
     EnregistreCommandeSend(app);
     EnregistreCommandeNew(app);
     EnregistreCommandePublish(app);
+    EnregistreCommandeImport(app);
+    EnregistreCommandeExport(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::RuntimeError& e) {

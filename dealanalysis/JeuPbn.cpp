@@ -80,18 +80,7 @@ private:
             Termine();
             return;
         }
-        if (!dansJeu_) return;
-        std::istringstream flux(donnees);
-        std::vector<std::string> pli;
-        for (std::string jeton; flux >> jeton;) {
-            if (jeton == "*") {
-                dansJeu_ = false;
-                break;
-            }
-            jeton = CarteSansNotes(jeton);
-            if (!jeton.empty()) pli.push_back(jeton);
-        }
-        if (!pli.empty()) courante_.Plis.push_back(std::move(pli));
+        if (dansJeu_) dansJeu_ = LitLigneDeJeu(donnees, courante_.Plis);
     }
 
     std::size_t LitTag(const std::string& ligne, std::size_t i)
@@ -160,6 +149,23 @@ std::optional<std::pair<int, int>> LitCarte(std::string_view texte, bool couleur
         std::toupper(static_cast<unsigned char>(couleurDabord ? carte[1] : carte[0]))));
     if (couleur == 0 || rang < 0) return std::nullopt;
     return std::pair { couleur, rang };
+}
+
+bool LitLigneDeJeu(std::string_view donnees, std::vector<std::vector<std::string>>& plis)
+{
+    std::istringstream flux { std::string(donnees) };
+    std::vector<std::string> pli;
+    bool suite = true;
+    for (std::string jeton; flux >> jeton;) {
+        if (jeton == "*") {
+            suite = false;
+            break;
+        }
+        jeton = CarteSansNotes(jeton);
+        if (!jeton.empty()) pli.push_back(jeton);
+    }
+    if (!pli.empty()) plis.push_back(std::move(pli));
+    return suite;
 }
 
 LectureJeuPbn JeuDePartie(const PartiePbn& partie)

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct PartiePbn {
 
 // The games of the file's lines, in file order.
 std::vector<PartiePbn> LitPartiesPbn(const std::vector<std::string>& lignes);
+
+// Adds the cards of one line of a play section (comments and tags already left out) to the
+// tricks; annotations are left out. False once the line ends the section ("*").
+bool LitLigneDeJeu(std::string_view donnees, std::vector<std::vector<std::string>>& plis);
 
 struct JeuPbn {
     MainsDonne Mains {};

@@ -96,6 +96,13 @@ std::string Windows1252VersUtf8(std::string_view octets)
     return sortie;
 }
 
+std::string TexteDuFichier(std::string_view octets)
+{
+    std::string texte = Utf8Valide(octets) ? std::string(octets) : Windows1252VersUtf8(octets);
+    if (texte.starts_with("\xEF\xBB\xBF")) texte.erase(0, 3);
+    return texte;
+}
+
 std::string RepareDoubleEncodage(std::string_view texte)
 {
     const auto points = DecodeUtf8(texte);

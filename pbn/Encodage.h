@@ -9,6 +9,10 @@ namespace plio {
 
 bool Utf8Valide(std::string_view octets);
 
+// The text of a file's bytes: UTF-8 as it is, any other bytes read as Windows-1252, without the
+// byte order mark some editors put before UTF-8 text (it would hide the first tag).
+std::string TexteDuFichier(std::string_view octets);
+
 // Each byte read as Windows-1252 (the five bytes that code page leaves undefined are kept as the
 // code points of the same value, as Windows does), written back as UTF-8.
 std::string Windows1252VersUtf8(std::string_view octets);

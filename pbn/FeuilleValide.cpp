@@ -43,7 +43,7 @@ std::optional<int> ChampInvalide(const board& donne, int i, std::string_view typ
         if (!ResultatValide(f.Contrat, f.Resultat)) return 5;
         if (f.ScoreNS <= -7601 || f.ScoreNS >= 7601) return 6;
         if (f.ScoreEO <= -7601 || f.ScoreEO >= 7601) return 7;
-        if (!EntameValide(f.Entame)) return champEntame;
+        if (!EntameValide(f.Entame) && !EntameInconnue(f.Entame)) return champEntame;
     }
 
     if (match) {

@@ -128,7 +128,7 @@ bool Lecteur::LitFeuille(int b, int k, std::size_t j, Bloc& bloc)
             f.Resultat = champs[4];
         else
             refuse(5);
-        if (EntameValide(entame))
+        if (EntameValide(entame) || EntameInconnue(entame))
             f.Entame = entame;
         else
             refuse(static_cast<int>(champEntame + 1));

@@ -59,11 +59,7 @@ LectureFichier LitFichierPBN(const std::filesystem::path& chemin, std::string_vi
         return lecture;
     }
     lecture.octets = std::move(*octets);
-    std::string texte
-        = Utf8Valide(lecture.octets) ? lecture.octets : Windows1252VersUtf8(lecture.octets);
-    // The byte order mark some editors put before UTF-8 text would hide the first tag.
-    if (texte.starts_with("\xEF\xBB\xBF")) texte.erase(0, 3);
-    const std::vector<std::string> lignes = DecoupeLignes(texte);
+    const std::vector<std::string> lignes = DecoupeLignes(TexteDuFichier(lecture.octets));
     if (!FichierPbn(lecture.octets, lignes)) {
         lecture.resultat = { IssueFichier::Corrompue, 1, PasUnFichierPbn.Texte(langue) };
         return lecture;

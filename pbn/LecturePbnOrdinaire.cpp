@@ -134,6 +134,8 @@ std::optional<int> NumeroDeValeur(std::string_view valeur)
     return n;
 }
 
+} // namespace
+
 std::optional<std::string> DonneurDeValeur(std::string_view valeur)
 {
     const std::string mot = Majuscules(SansEspaces(valeur));
@@ -162,6 +164,8 @@ std::optional<std::string> VulnerabiliteDeValeur(std::string_view valeur)
     if (mot == "EW" || mot == "E-W") return "EW";
     return std::nullopt;
 }
+
+namespace {
 
 void AjouteDonne(const Partie& partie, int numero, Competition& competition)
 {

@@ -50,6 +50,11 @@ bool EntameValide(std::string_view texte)
         && std::string_view("TKCPDHS").find(texte[1]) != std::string_view::npos;
 }
 
+bool EntameInconnue(std::string_view texte)
+{
+    return texte == "-";
+}
+
 bool FeuilleSansJeu(std::string_view contrat, std::string_view declarant, std::string_view resultat,
     std::string_view entame)
 {

@@ -25,6 +25,9 @@ bool ResultatValide(std::string_view contrat, std::string_view resultat);
 // Exactly two characters, the second a suit letter of either notation.
 bool EntameValide(std::string_view texte);
 
+// "-": the lead of a played line whose result came from another program's file without it.
+bool EntameInconnue(std::string_view texte);
+
 // A passed-out ("PA") or adjusted ("A") line: no declarer, result or lead, only "-".
 bool FeuilleSansJeu(std::string_view contrat, std::string_view declarant, std::string_view resultat,
     std::string_view entame);

@@ -136,8 +136,14 @@ void CalculeRangs(std::vector<Tclassemt>& lignes, const Ttournoi& tournoi)
 bool FaitClassement(const Competition& competition, std::vector<Tclassemt>& lignes)
 {
     if (competition.EtatFichier != TEtatFichier::DonnesFeuillesAnalysees) return false;
+    lignes = CalculeClassement(competition);
+    return true;
+}
+
+std::vector<Tclassemt> CalculeClassement(const Competition& competition)
+{
     const Ttournoi& tournoi = competition.Tournoi;
-    lignes = InitialiseClassement(tournoi);
+    std::vector<Tclassemt> lignes = InitialiseClassement(tournoi);
     for (std::size_t p = 1; p < lignes.size(); ++p) {
         Tclassemt& ligne = lignes[p];
         if (ligne.NumeroPaire == 0) continue;
@@ -151,7 +157,7 @@ bool FaitClassement(const Competition& competition, std::vector<Tclassemt>& lign
         ligne.MoyenneDefense = Moyenne(ligne.MoyenneDefense, ligne.NbDonnesDefense);
     }
     CalculeRangs(lignes, tournoi);
-    return true;
+    return lignes;
 }
 
 void TrieClassement(std::vector<Tclassemt>& lignes, const Ttournoi& tournoi)

@@ -47,6 +47,10 @@ void CalculeRangs(std::vector<Tclassemt>& lignes, const Ttournoi& tournoi);
 // has a ranking: otherwise the lines are left as they were and false is returned.
 bool FaitClassement(const Competition& competition, std::vector<Tclassemt>& lignes);
 
+// The same lines from the result sheets whatever the file state (what an import compares with
+// the totals another program published).
+std::vector<Tclassemt> CalculeClassement(const Competition& competition);
+
 // Display order: best total first, pairs without a total last.
 void TrieClassement(std::vector<Tclassemt>& lignes, const Ttournoi& tournoi);
 

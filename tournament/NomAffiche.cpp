@@ -38,13 +38,12 @@ struct NomTitre {
 
 NomTitre Decompose(std::string_view nomStocke, std::string_view langue)
 {
-    const bool femme = nomStocke.starts_with("F$");
     // Names that came from elsewhere than the names window (teams, imported files) carry no
     // marker: they are kept whole, with no title; nor has an empty name any.
-    const bool marque = femme || nomStocke.starts_with("H$");
-    const std::string_view nom = marque ? nomStocke.substr(2) : nomStocke;
+    const bool marque = nomStocke.starts_with("F$") || nomStocke.starts_with("H$");
+    const std::string_view nom = NomSansMarque(nomStocke);
     if (!marque || nom.empty()) return { "", nom };
-    if (femme) return { langue == "french" ? "Mme" : "Mrs", nom };
+    if (nomStocke.starts_with("F$")) return { langue == "french" ? "Mme" : "Mrs", nom };
     return { "Mr", nom };
 }
 
@@ -54,6 +53,12 @@ std::string AvecTitre(const NomTitre& nom)
 }
 
 } // namespace
+
+std::string_view NomSansMarque(std::string_view nomStocke)
+{
+    const bool marque = nomStocke.starts_with("F$") || nomStocke.starts_with("H$");
+    return marque ? nomStocke.substr(2) : nomStocke;
+}
 
 std::string NomAffiche(std::string_view nomStocke, std::string_view langue)
 {

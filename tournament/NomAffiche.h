@@ -14,6 +14,9 @@ std::string NomAffiche(std::string_view nomStocke, std::string_view langue);
 // A stored name whole, with its title when it has one: "Mme Dupont", "Équipe Nord".
 std::string NomEntier(std::string_view nomStocke, std::string_view langue);
 
+// The name itself, without the marker of the names window.
+std::string_view NomSansMarque(std::string_view nomStocke);
+
 // The two players of a pair, each with its title and its whole name: what the display names may
 // have cut.
 std::string NomsComplets(const Tpaires& paire, std::string_view langue);

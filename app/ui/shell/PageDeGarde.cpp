@@ -238,7 +238,9 @@ void TForm1::SpeedButton11Click()
 void TForm1::SpeedButton5Click()
 {
     SpeedButton13Click();
-    if (!ChoisitEtOuvreFichier()) return;
+    // Another scoring program's results are offered for import rather than opened themselves.
+    const std::string chemin = Navigation().Offre<ChoixDeFichier>().ChoisitCompetition();
+    if (chemin.empty() || !Document().OuvrePourAnalyse(chemin)) return;
     switch (Document().Analyse()) {
     case IssueAnalyseFichier::Refusee:
         return;
