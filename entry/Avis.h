@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace plio {
 
@@ -14,6 +15,14 @@ enum class Canal {
 // Message n of the interface texts, or a text of the rule's own in the interface language,
 // shown in a channel.
 struct Avis {
+    Avis() = default;
+    Avis(int message, Canal canal, std::string texte = {})
+        : message(message)
+        , canal(canal)
+        , texte(std::move(texte))
+    {
+    }
+
     int message = 0;
     Canal canal = Canal::Boite;
     std::string texte; // when not empty, shown in place of message n

@@ -96,10 +96,18 @@ std::string Windows1252VersUtf8(std::string_view octets)
     return sortie;
 }
 
+bool OctetDeTexte(unsigned char c)
+{
+    return c >= 0x20 ? c != 0x7F : c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == 0x1A;
+}
+
 std::string TexteDuFichier(std::string_view octets)
 {
     std::string texte = Utf8Valide(octets) ? std::string(octets) : Windows1252VersUtf8(octets);
     if (texte.starts_with("\xEF\xBB\xBF")) texte.erase(0, 3);
+    // The bytes of a multi-byte character are all above 0x7F: a control byte is one on its own.
+    for (char& c : texte)
+        if (!OctetDeTexte(static_cast<unsigned char>(c))) c = ' ';
     return texte;
 }
 

@@ -9,8 +9,14 @@ namespace plio {
 
 bool Utf8Valide(std::string_view octets);
 
+// Any byte of a text file: not a control character other than the blanks and line ends (and the
+// end-of-file mark some old editors leave).
+bool OctetDeTexte(unsigned char c);
+
 // The text of a file's bytes: UTF-8 as it is, any other bytes read as Windows-1252, without the
-// byte order mark some editors put before UTF-8 text (it would hide the first tag).
+// byte order mark some editors put before UTF-8 text (it would hide the first tag). Stray control
+// characters read as blanks, so that no value taken from the file can carry them into the files
+// the program writes.
 std::string TexteDuFichier(std::string_view octets);
 
 // Each byte read as Windows-1252 (the five bytes that code page leaves undefined are kept as the

@@ -21,13 +21,6 @@ constexpr Legende PasUnFichierPbn {
     "This file is not a PBN file: it holds no [Name \"value\"] tag. It is not opened."
 };
 
-// Control characters other than the blanks of a text file: a file made mostly of them is no
-// text at all, whatever its name says.
-bool OctetDeTexte(unsigned char c)
-{
-    return c >= 0x20 ? c != 0x7F : c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == 0x1A;
-}
-
 // A tag opens a line: "[", a name of letters, then a blank, a quote or the closing bracket.
 bool LigneDeTag(std::string_view ligne)
 {
@@ -40,6 +33,7 @@ bool LigneDeTag(std::string_view ligne)
         && (ligne[i] == ' ' || ligne[i] == '"' || ligne[i] == ']');
 }
 
+// A file made mostly of control characters is no text at all, whatever its name says.
 bool FichierPbn(std::string_view octets, const std::vector<std::string>& lignes)
 {
     const auto autres = std::count_if(octets.begin(), octets.end(),
