@@ -3,6 +3,7 @@
 // file), writes the file, and prints each deal's tricks table and par.
 #include "cli/CommandeAnalyse.h"
 
+#include "cli/Progression.h"
 #include "cli/ResumeDonne.h"
 #include "competition/AnalyseFichier.h"
 #include "competition/ChargeFichierPBN.h"
@@ -11,23 +12,13 @@
 
 #include <iostream>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
 struct ArgumentsAnalyse {
     std::string fichier;
-    int taches = 1;
+    int taches = TousLesCoeurs();
 };
-
-// A bar redrawn in place: only when stderr is a terminal.
-void AfficheProgression(int faites, int total)
-{
-    constexpr int Largeur = 40;
-    const int plein = total ? Largeur * faites / total : Largeur;
-    std::cerr << "\r[" << std::string(plein, '#') << std::string(Largeur - plein, ' ') << "] "
-              << faites << "/" << total << (faites == total ? "\n" : "") << std::flush;
-}
 
 void AfficheAnalyse(const plio::Competition& competition)
 {
@@ -43,7 +34,7 @@ plio::OptionsAnalyse Options(const ArgumentsAnalyse& a)
 {
     plio::OptionsAnalyse options;
     options.Taches = a.taches;
-    if (::isatty(STDERR_FILENO)) options.Progression = AfficheProgression;
+    options.Progression = ProgressionSurLeTerminal("anglais");
     return options;
 }
 
@@ -107,8 +98,7 @@ void EnregistreCommandeAnalyse(CLI::App& app)
         "scores, write the file, print each deal's tricks and par. Exit 0 when done, 1 when the "
         "file cannot be read or written, 2 when it is corrupted, 3 when a deal is incomplete.");
     commande->add_option("FILE", a->fichier, "Competition file")->required();
-    commande->add_option("--jobs", a->taches, "Worker threads, one solver each (default 1)")
-        ->check(CLI::Range(1, 64));
+    AjouteOptionTaches(*commande, a->taches);
     commande->callback([a] {
         const int code = Analyse(*a);
         if (code != 0) throw CLI::RuntimeError(code);

@@ -34,6 +34,7 @@ void EnregistreCommandeExport(CLI::App& app)
         ->required()
         ->check(CLI::ExistingFile);
     commande->add_option("OUT", a->sortie, "Results file to write; never replaced")->required();
+    AjouteOptionTaches(*commande, a->fichier.taches);
     commande->callback([a] {
         std::error_code erreur;
         if (std::filesystem::exists(a->sortie, erreur) || erreur) {

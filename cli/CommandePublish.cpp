@@ -36,6 +36,7 @@ void EnregistreCommandePublish(CLI::App& app)
         ->required();
     commande->add_option("--lang", options->fichier.langue, "Language of the pages: fr or en")
         ->check(CLI::IsMember({ "fr", "en" }));
+    AjouteOptionTaches(*commande, options->fichier.taches);
     commande->callback([options] {
         const std::string langue = LangueDeLaCommande(options->fichier);
         const plio::Competition competition = ChargeCompetitionAnalysee(options->fichier, langue);

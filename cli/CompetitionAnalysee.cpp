@@ -7,10 +7,8 @@
 #include "pbn/LectureFichier.h"
 #include "solver/AnalyseCompetition.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <iostream>
-#include <thread>
 
 namespace {
 
@@ -51,6 +49,7 @@ void AjouteOptionsTableaux(CLI::App& commande, OptionsTableaux& options)
     commande.add_option("--lang", options.langue, "Interface language of the texts: fr or en")
         ->check(CLI::IsMember({ "fr", "en" }));
     commande.add_flag("--json", options.json, "Print JSON instead of text tables");
+    AjouteOptionTaches(commande, options.taches);
 }
 
 std::string LangueDeLaCommande(const OptionsTableaux& options)
@@ -72,7 +71,8 @@ plio::Competition ChargeCompetitionAnalysee(
     // solved, an analysed one its contract scores recomputed from the stored tricks; in memory
     // only, the file stays as it is.
     plio::OptionsAnalyse analyse;
-    analyse.Taches = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    analyse.Taches = options.taches;
+    analyse.Progression = ProgressionSurLeTerminal(langue);
     if (plio::AnalyseCompetition(competition, analyse) != plio::IssueAnalyse::Terminee)
         Refuse(plio::Message(43, langue));
     competition.EtatFichier = plio::TEtatFichier::DonnesFeuillesAnalysees;

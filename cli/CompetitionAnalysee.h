@@ -2,6 +2,7 @@
 // output options, and reading an analysed competition without touching the file.
 #pragma once
 
+#include "cli/Progression.h"
 #include "model/VariablesGlobales.h"
 
 #include <CLI/CLI.hpp>
@@ -12,6 +13,7 @@ struct OptionsTableaux {
     std::string fichier;
     std::string langue; // "fr", "en", or empty for the language file's
     bool json = false;
+    int taches = TousLesCoeurs(); // solver threads when the file must be analysed first
 };
 
 void AjouteOptionsTableaux(CLI::App& commande, OptionsTableaux& options);
@@ -20,8 +22,8 @@ void AjouteOptionsTableaux(CLI::App& commande, OptionsTableaux& options);
 std::string LangueDeLaCommande(const OptionsTableaux& options);
 
 // Reads the competition in the given language and analyses its deals in memory when the file
-// holds no analysis. Only a file whose deals are complete and whose sheets are valid has a
-// ranking, route sheets and quality figures: any other file is refused with the program's
-// message and exit code 2.
+// holds no analysis (with its progress on a terminal). Only a file whose deals are complete and
+// whose sheets are valid has a ranking, route sheets and quality figures: any other file is refused
+// with the program's message and exit code 2.
 plio::Competition ChargeCompetitionAnalysee(
     const OptionsTableaux& options, const std::string& langue);

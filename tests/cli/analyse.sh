@@ -60,6 +60,20 @@ verifie "file without analysis" 0 "Qualité des entames" quality "$travail/sans_
 [ "$(cksum <"$travail/sans_analyse.pbn")" = "$avant_analyse" ] || { rates=$((rates + 1)); echo "FAILED: the file without analysis was modified"; }
 verifie "missing file" 2 "does not exist" rank "$travail/absent.pbn"
 
+# The analysis in memory shows its progress on a terminal only: through a pipe, stderr stays empty.
+"$cli" quality "$travail/sans_analyse.pbn" --jobs 2 >/dev/null 2>"$travail/erreurs"
+compare "$(cat "$travail/erreurs")" "" "progress printed on stderr that is no terminal"
+if script -qec true /dev/null >/dev/null 2>&1; then
+    script -qec "\"$cli\" rank \"$travail/sans_analyse.pbn\" --lang en --jobs 2 >/dev/null" /dev/null \
+        >"$travail/terminal" 2>&1
+    constate "progress on a terminal: the 12 deals, time spent" grep -q "12/12 deals · [0-9]*:[0-9][0-9] elapsed" "$travail/terminal"
+    script -qec "\"$cli\" rank \"$travail/sans_analyse.pbn\" --lang fr --jobs 1 >/dev/null" /dev/null \
+        >"$travail/terminal" 2>&1
+    constate "progress in French, with the time left" grep -q "1/12 donnes · temps écoulé [0-9]*:[0-9][0-9] · reste [0-9]*:[0-9][0-9]" "$travail/terminal"
+else
+    echo "SKIPPED: the progress on a terminal (no pseudo-terminal here)"
+fi
+
 [ "$(cksum <"$fichier")" = "$avant" ] || { rates=$((rates + 1)); echo "FAILED: the file was modified"; }
 
 bilan
