@@ -4,33 +4,6 @@ namespace plio {
 
 namespace {
 
-// Names are UTF-8: widths count characters, and a cut never splits one.
-std::size_t DebutCaractere(std::string_view texte, std::size_t n)
-{
-    std::size_t octet = 0;
-    for (std::size_t compte = 0; octet < texte.size() && compte < n; ++compte) {
-        ++octet;
-        while (octet < texte.size() && (static_cast<unsigned char>(texte[octet]) & 0xC0) == 0x80)
-            ++octet;
-    }
-    return octet;
-}
-
-std::size_t NombreCaracteres(std::string_view texte)
-{
-    std::size_t n = 0;
-    for (char c : texte)
-        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
-std::string AjusteLargeur(std::string_view texte, std::size_t largeur)
-{
-    std::string resultat(texte.substr(0, DebutCaractere(texte, largeur)));
-    resultat.append(largeur - NombreCaracteres(resultat), ' ');
-    return resultat;
-}
-
 struct NomTitre {
     std::string titre;
     std::string_view nom;
@@ -60,15 +33,6 @@ std::string_view NomSansMarque(std::string_view nomStocke)
     return marque ? nomStocke.substr(2) : nomStocke;
 }
 
-std::string NomAffiche(std::string_view nomStocke, std::string_view langue)
-{
-    const NomTitre decompose = Decompose(nomStocke, langue);
-    // The title and the name always fill 16 characters.
-    if (decompose.titre.empty()) return AjusteLargeur(decompose.nom, 16);
-    return decompose.titre + " "
-        + AjusteLargeur(decompose.nom, 15 - NombreCaracteres(decompose.titre));
-}
-
 std::string NomEntier(std::string_view nomStocke, std::string_view langue)
 {
     return AvecTitre(Decompose(nomStocke, langue));
@@ -86,19 +50,14 @@ std::string EtiquettePaire(const Tpaires& paire, std::string_view apresNumero,
     std::string_view entreJoueurs, std::string_view langue)
 {
     std::string etiquette = std::to_string(paire.Numero);
-    etiquette += apresNumero;
-    etiquette += NomAffiche(paire.Joueur1, langue);
-    etiquette += entreJoueurs;
-    etiquette += NomAffiche(paire.Joueur2, langue);
-    return etiquette;
-}
-
-std::string EtiquettePaireEntiere(const Tpaires& paire, std::string_view langue)
-{
-    std::string etiquette = std::to_string(paire.Numero);
+    std::string_view separateur = apresNumero;
     for (const std::string& nom :
-        { NomEntier(paire.Joueur1, langue), NomEntier(paire.Joueur2, langue) })
-        if (!nom.empty()) etiquette += "  " + nom;
+        { NomEntier(paire.Joueur1, langue), NomEntier(paire.Joueur2, langue) }) {
+        if (nom.empty()) continue;
+        etiquette += separateur;
+        etiquette += nom;
+        separateur = entreJoueurs;
+    }
     return etiquette;
 }
 

@@ -18,7 +18,7 @@ std::string EtiquetteResultat(const Ttournoi& tournoi, int numero, std::string_v
 {
     const int index = IndexDePaire(tournoi, numero);
     if (index == 0) return std::to_string(numero);
-    return EtiquettePaireEntiere(tournoi.Paires[static_cast<std::size_t>(index)], langue);
+    return EtiquettePaire(tournoi.Paires[static_cast<std::size_t>(index)], "  ", "  ", langue);
 }
 
 } // namespace

@@ -158,20 +158,20 @@ TEST(FaitClassement, PairNumbersAreNotPositions)
     EXPECT_EQ(LigneDePaire(lignes, 101)->RangTotal, 1);
 }
 
-TEST(NomAffiche, TitleAndNameFittedToSixteenCharacters)
+TEST(NomEntier, TitleAndTheWholeName)
 {
     const std::tuple<const char*, const char*, const char*> cas[] = {
-        { "F$Dupont", "french", "Mme Dupont      " },
-        { "F$Dupont", "anglais", "Mrs Dupont      " },
-        { "H$Martin", "french", "Mr Martin       " },
-        { "H$Delacroix-Beaumont", "anglais", "Mr Delacroix-Bea" },
-        { "F$Delacroix-Beaumont", "french", "Mme Delacroix-Be" },
+        { "F$Dupont", "french", "Mme Dupont" },
+        { "F$Dupont", "anglais", "Mrs Dupont" },
+        { "H$Martin", "french", "Mr Martin" },
+        { "H$Delacroix-Beaumont", "anglais", "Mr Delacroix-Beaumont" },
+        { "F$Delacroix-Beaumont", "french", "Mme Delacroix-Beaumont" },
         // No title before a name without marker, nor before an empty one.
-        { "Équipe Nord", "french", "Équipe Nord     " },
-        { "F$", "french", "                " },
+        { "Équipe Nord", "french", "Équipe Nord" },
+        { "F$", "french", "" },
     };
     for (const auto& [stocke, langue, affiche] : cas) {
-        EXPECT_EQ(NomAffiche(stocke, langue), affiche) << stocke;
+        EXPECT_EQ(NomEntier(stocke, langue), affiche) << stocke;
     }
 }
 
@@ -192,7 +192,9 @@ TEST(NomsComplets, BothPlayersWholeWithTheirTitles)
     paire.Joueur1 = "Équipe Martin";
     paire.Joueur2.clear();
     EXPECT_EQ(NomsComplets(paire, "french"), "Équipe Martin");
-    EXPECT_EQ(EtiquettePaireEntiere(paire, "french"), "3  Équipe Martin");
+    EXPECT_EQ(EtiquettePaire(paire, "    ", "  ", "french"), "3    Équipe Martin");
+    paire.Joueur2 = "F$Éloïse Noël";
+    EXPECT_EQ(EtiquettePaire(paire, "    ", "  ", "french"), "3    Équipe Martin  Mme Éloïse Noël");
 }
 
 } // namespace

@@ -9,13 +9,10 @@ namespace {
 
 using test::AjouteLigne;
 
-// Number, four spaces, "Mr " and a name of 13 characters, two spaces, "Mme " and one of 12.
-const std::string Paire1
-    = "1    Mr Nord1" + std::string(8 + 2, ' ') + "Mme Sud1" + std::string(8, ' ');
-const std::string Paire9
-    = "9    Mr Nord9" + std::string(8 + 2, ' ') + "Mme Sud9" + std::string(8, ' ');
-const std::string Paire10
-    = "10    Mr Nord10" + std::string(7 + 2, ' ') + "Mme Sud10" + std::string(7, ' ');
+// Number, four spaces, then each player's whole name with its title, two spaces apart.
+const std::string Paire1 = "1    Mr Nord1  Mme Sud1";
+const std::string Paire9 = "9    Mr Nord9  Mme Sud9";
+const std::string Paire10 = "10    Mr Nord10  Mme Sud10";
 
 FeuilleDeRoute FeuilleDe(const Competition& c, int paire)
 {

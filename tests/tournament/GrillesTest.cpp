@@ -51,7 +51,7 @@ TEST(GrilleClassement, PercentagesAreTruncatedToTwoDecimals)
         EXPECT_EQ(g[r][3], a[3]);
         EXPECT_EQ(g[r][4], a[4]);
     }
-    EXPECT_EQ(g[1][1], "3  Mr Nord3" + std::string(8 + 2, ' ') + "Mme Sud3" + std::string(8, ' '));
+    EXPECT_EQ(g[1][1], "3  Mr Nord3  Mme Sud3");
 }
 
 TEST(GrilleClassement, TestCompetitionWithQualityAndIdealScore)
