@@ -4,6 +4,7 @@
 #include "cli/TableauTexte.h"
 #include "model/Legendes.h"
 #include "model/VariablesGlobales.h"
+#include "review/LegendesRevue.h"
 
 #include <cstdio>
 
@@ -11,17 +12,9 @@ namespace {
 
 using json = nlohmann::ordered_json;
 using plio::Legende;
+using namespace plio::LegendesRevue;
 
-constexpr Legende Joueur { "Joueur", "Player" };
 constexpr Legende Paire { "Paire", "Pair" };
-constexpr Legende Donnes { "Donnes", "Boards" };
-constexpr Legende Declarees { "Déclarant", "Declared" };
-constexpr Legende Perdues { "Perdues", "Lost" };
-constexpr Legende ParDeclaree { "Par déclarée", "Per declared" };
-constexpr Legende Defendues { "Défense", "Defended" };
-constexpr Legende Entames { "Entames", "Leads" };
-constexpr Legende Reclamations { "Réclamations", "Claims" };
-constexpr Legende ParDonne { "Par donne", "Per board" };
 // "#" stands for a number.
 constexpr Legende Entete { "Revue de # donnes : # jugées, # écartées.",
     "Review of # games: # judged, # left out." };
@@ -29,28 +22,18 @@ constexpr Legende PiresDonnes { "Donnes les plus coûteuses :", "Costliest board
 constexpr Legende Ecartees { "Donnes écartées :", "Games left out:" };
 constexpr Legende Donne { "donne", "board" };
 constexpr Legende Table { "table", "table" };
-constexpr Legende Levee { "levée", "trick" };
-constexpr Legende Levees { "levées", "tricks" };
-constexpr Legende Par { "par", "by" };
-constexpr Legende DoubleMort { "double mort", "double dummy" };
-constexpr Legende Resultat { "résultat", "result" };
 constexpr Legende Aucune { "aucune carte n'a coûté de levée", "no card cost a trick" };
 constexpr Legende Declarant { "déclarant", "declarer" };
 constexpr Legende Mort { "mort", "dummy" };
 constexpr Legende Defense { "défense", "defence" };
 constexpr Legende Perdu { "perdu", "lost" };
-constexpr Legende Reclamation { "réclamation à la levée", "claim at trick" };
+constexpr Legende ReclamationALaLevee { "réclamation à la levée", "claim at trick" };
 constexpr Legende ReclamationConforme { "conforme au dû", "as due" };
 constexpr Legende ReclamationConcede { "de plus que le dû, concédée par la défense",
     "more than due, conceded by the defence" };
 constexpr Legende ReclamationCourte { "de moins que le dû, réclamée par le déclarant",
     "fewer than due, claimed by the declarer" };
-constexpr Legende SansJeu { "pas de relevé du jeu", "no play record" };
-constexpr Legende Passee { "donne passée", "passed out" };
-constexpr Legende SansContrat { "aucun contrat à juger", "no contract to judge" };
 constexpr Legende Carte { "la carte", "card" };
-constexpr Legende ResultatImpossible { "résultat impossible après les cartes jouées",
-    "result impossible after the cards played" };
 constexpr Legende SansDonne { "Aucune donne pour ce choix.", "No board for this choice." };
 
 // French puts a space before the colon.
@@ -64,14 +47,6 @@ std::string Nombres(const Legende& legende, const std::string& langue, std::init
     std::string texte = legende.Texte(langue);
     for (const int v : n)
         texte.replace(texte.find('#'), 1, std::to_string(v));
-    return texte;
-}
-
-std::string Rapport(int perte, int donnes)
-{
-    if (donnes == 0) return plio::SansValeur;
-    char texte[32];
-    std::snprintf(texte, sizeof texte, "%.2f", static_cast<double>(perte) / donnes);
     return texte;
 }
 
@@ -96,12 +71,9 @@ std::string NomDonne(const plio::PartieRevue& partie, const std::string& langue)
 std::string RaisonEcart(const plio::PartieRevue& partie, const std::string& langue)
 {
     switch (partie.ecart) {
-    case plio::Ecart::SansJeu:
-        return SansJeu.Texte(langue);
-    case plio::Ecart::Passee:
-        return Passee.Texte(langue);
     case plio::Ecart::SansContrat:
-        return SansContrat.Texte(langue) + " (" + partie.raison + ")";
+        return Ecarts[static_cast<std::size_t>(partie.ecart)].Texte(langue) + " (" + partie.raison
+            + ")";
     case plio::Ecart::JeuIllegal: {
         const int numero = partie.jugement.CarteRefusee;
         const auto& [couleur, rang] = partie.jeu.Cartes[static_cast<std::size_t>(numero - 1)];
@@ -109,9 +81,10 @@ std::string RaisonEcart(const plio::PartieRevue& partie, const std::string& lang
             + ") " + NomRefus(partie.jugement.Refus, langue == "french");
     }
     case plio::Ecart::ResultatImpossible:
-        return ResultatImpossible.Texte(langue) + " (" + partie.source.jeu.Result + ")";
+        return Ecarts[static_cast<std::size_t>(partie.ecart)].Texte(langue) + " ("
+            + partie.source.jeu.Result + ")";
     default:
-        return {};
+        return Ecarts[static_cast<std::size_t>(partie.ecart)].Texte(langue);
     }
 }
 
@@ -133,8 +106,8 @@ void AfficheReclamation(
 {
     if (!partie.reclamation) return;
     const int r = *partie.reclamation;
-    sortie << "  " << Reclamation.Texte(langue) << " " << partie.jugement.Cartes.size() / 4 + 1
-           << DeuxPoints(langue);
+    sortie << "  " << ReclamationALaLevee.Texte(langue) << " "
+           << partie.jugement.Cartes.size() / 4 + 1 << DeuxPoints(langue);
     if (r == 0)
         sortie << ReclamationConforme.Texte(langue);
     else
@@ -271,18 +244,7 @@ void AfficheBilan(std::ostream& sortie, const plio::RevueSession& revue,
         jugees += p.Revue() ? 1 : 0;
     const int total = static_cast<int>(revue.parties.size());
     sortie << Nombres(Entete, langue, { total, jugees, total - jugees }) << "\n\n";
-    plio::Grille grille { { Joueur.Texte(langue), Paire.Texte(langue), Donnes.Texte(langue),
-        Declarees.Texte(langue), Perdues.Texte(langue), ParDeclaree.Texte(langue),
-        Defendues.Texte(langue), Perdues.Texte(langue), Entames.Texte(langue),
-        Perdues.Texte(langue), Reclamations.Texte(langue), ParDonne.Texte(langue) } };
-    for (const plio::BilanJoueur& b : bilans)
-        grille.push_back({ b.nom, b.paire ? std::to_string(b.paire) : plio::SansValeur,
-            std::to_string(b.jouees), std::to_string(b.declarees), std::to_string(b.perteDeclarant),
-            Rapport(b.perteDeclarant, b.declarees), std::to_string(b.defendues),
-            std::to_string(b.perteDefense), std::to_string(b.entames),
-            std::to_string(b.perteEntames), std::to_string(b.perteReclamations),
-            Rapport(b.Perte(), b.jouees) });
-    ImprimeGrille(sortie, grille);
+    ImprimeGrille(sortie, GrilleBilan(bilans, langue));
     sortie << "\n" << PiresDonnes.Texte(langue) << "\n";
     for (const plio::BilanJoueur& b : bilans) {
         if (b.pires.empty()) continue;

@@ -3,12 +3,17 @@
 #include "cli/CommandePublish.h"
 
 #include "cli/CompetitionAnalysee.h"
+#include "cli/Progression.h"
+#include "exchange/ImportResultats.h"
 #include "publication/LegendesSite.h"
 #include "publication/NomsFichiers.h"
 #include "publication/PublieSite.h"
+#include "review/RevueSession.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -19,6 +24,23 @@ struct OptionsPublish {
     OptionsTableaux fichier; // the file and the language; no JSON here
     std::string dossier;
 };
+
+// The card play of the file, when it is another program's session file that records it: every
+// game judged for the board and pair pages; nothing otherwise.
+std::optional<plio::RevueSession> RevueDuJeu(
+    const OptionsTableaux& options, const std::string& langue)
+{
+    const plio::ImportFichier fichier = plio::ImporteFichier(options.fichier, langue);
+    if (fichier.issue != plio::IssueImport::Importe) return std::nullopt;
+    const auto& parties = fichier.import.parties;
+    if (std::ranges::none_of(
+            parties, [](const plio::PartieImportee& p) { return !p.jeu.Play.empty(); }))
+        return std::nullopt;
+    plio::OptionsRevue revue;
+    revue.Taches = options.taches;
+    revue.Progression = ProgressionSurLeTerminal(langue);
+    return plio::RevoitSession(fichier.import, revue);
+}
 
 } // namespace
 
@@ -41,7 +63,11 @@ void EnregistreCommandePublish(CLI::App& app)
         const std::string langue = LangueDeLaCommande(options->fichier);
         const plio::Competition competition = ChargeCompetitionAnalysee(options->fichier, langue);
         const std::filesystem::path dossier(options->dossier);
-        const plio::ResultatPublication resultat = plio::PublieSite(competition, dossier, langue);
+        const std::optional<plio::RevueSession> revue = RevueDuJeu(options->fichier, langue);
+        plio::OptionsPublication publication;
+        if (revue) publication.Revue = &*revue;
+        const plio::ResultatPublication resultat
+            = plio::PublieSite(competition, dossier, langue, publication);
         // The competition is analysed and nothing cancels: only the folder can fail.
         if (resultat.issue != plio::IssuePublication::Publiee) {
             std::cerr << plio::LegendesSite::DossierNonEcrit.Texte(langue)
