@@ -6,7 +6,7 @@
 #include "model/VariablesGlobales.h"
 #include "review/LegendesRevue.h"
 
-#include <cstdio>
+#include <algorithm>
 
 namespace {
 
@@ -245,7 +245,9 @@ void AfficheBilan(std::ostream& sortie, const plio::RevueSession& revue,
     const int total = static_cast<int>(revue.parties.size());
     sortie << Nombres(Entete, langue, { total, jugees, total - jugees }) << "\n\n";
     ImprimeGrille(sortie, GrilleBilan(bilans, langue));
-    sortie << "\n" << PiresDonnes.Texte(langue) << "\n";
+    const bool pires
+        = std::ranges::any_of(bilans, [](const plio::BilanJoueur& b) { return !b.pires.empty(); });
+    if (pires) sortie << "\n" << PiresDonnes.Texte(langue) << "\n";
     for (const plio::BilanJoueur& b : bilans) {
         if (b.pires.empty()) continue;
         sortie << "  " << b.nom << (langue == "french" ? " :" : ":");

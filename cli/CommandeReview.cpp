@@ -32,6 +32,11 @@ int Revoit(const ArgumentsReview& a)
         std::cerr << "cannot read " << a.fichier << "\n";
         return Illisible;
     }
+    if (fichier.issue == plio::IssueImport::DuProgramme) {
+        std::cerr << a.fichier
+                  << " is a competition file of the program: it records no card play\n";
+        return Illisible;
+    }
     if (fichier.import.parties.empty()) {
         std::cerr << a.fichier << " holds no game with a contract\n";
         return Illisible;
@@ -71,8 +76,8 @@ void EnregistreCommandeReview(CLI::App& app)
     CLI::App* commande = app.add_subcommand("review",
         "Review a played session: every card of the file's play records judged double dummy, "
         "and for each player the tricks lost as declarer, in defence and on lead. Exit 0 when "
-        "reviewed, 1 when the file cannot be read, holds no game or not the player or pair "
-        "asked, 2 on wrong usage.");
+        "reviewed, 1 when the file cannot be read, is the program's own, holds no game or not the "
+        "player or pair asked, 2 on wrong usage.");
     commande->add_option("FILE", a->fichier, "Session file (PBN) with play records; only read")
         ->required();
     auto* joueur = commande->add_option("--player", a->choix.joueur,

@@ -56,6 +56,10 @@ compare "$("$cli" review "$seance" --lang fr | head -1)" "Revue de 7 donnes : 3 
 
 "$cli" review "$seance" --player Eve >/dev/null 2>&1
 compare "$?" 1 "a player not in the file exits 1"
+erreur=$("$cli" review "$2/examples/Club_Exemple_TPP.pbn" 2>&1 >/dev/null)
+compare "$?" 1 "a competition file of the program exits 1"
+compare "$erreur" "$2/examples/Club_Exemple_TPP.pbn is a competition file of the program: it records no card play" \
+    "a competition file of the program records no card play"
 "$cli" review "$dossier/absent.pbn" >/dev/null 2>&1
 compare "$?" 1 "a missing file exits 1"
 "$cli" review "$seance" --player Dan --pair 1 >/dev/null 2>&1
