@@ -3,6 +3,7 @@
 // what each card cost its own side.
 #include "cli/CommandeJudge.h"
 
+#include "cli/CartesJugees.h"
 #include "dealanalysis/JeuJuge.h"
 #include "dealanalysis/JeuPbn.h"
 #include "model/LectureNombres.h"
@@ -26,36 +27,7 @@ struct ArgumentsJudge {
     bool enJson = false;
 };
 
-constexpr char LettresSieges[] = "?SWNE";
 constexpr const char* LettresStrains[] = { "NT", "C", "D", "H", "S" };
-
-std::string TexteCarte(int couleur, int rang)
-{
-    return std::string(1, "23456789TJQKA"[rang]) + "?CDHS"[couleur];
-}
-
-const char* NomRefus(plio::RefusCarte refus)
-{
-    switch (refus) {
-    case plio::RefusCarte::PasEnMain:
-    case plio::RefusCarte::PasSonTour:
-        return "is not in the hand to play";
-    case plio::RefusCarte::Renonce:
-        return "is a revoke";
-    default:
-        return "comes after the last trick";
-    }
-}
-
-json CartesEnJson(const plio::JeuJuge& jeu)
-{
-    json cartes = json::array();
-    for (const plio::CarteJugee& c : jeu.Cartes)
-        cartes.push_back({ { "seat", std::string(1, LettresSieges[c.Carte.Siege]) },
-            { "card", TexteCarte(c.Carte.Couleur, c.Carte.Rang) }, { "tricks", c.Total },
-            { "cost", c.Cout } });
-    return cartes;
-}
 
 void AfficheJeu(std::ostream& sortie, const plio::JeuJuge& jeu)
 {

@@ -10,6 +10,7 @@
 #include "cli/CommandePublish.h"
 #include "cli/CommandeQuality.h"
 #include "cli/CommandeRank.h"
+#include "cli/CommandeReview.h"
 #include "cli/CommandeRoute.h"
 #include "cli/CommandeScore.h"
 #include "cli/CommandeSend.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
     EnregistreCommandeRoute(app);
     EnregistreCommandeQuality(app);
     EnregistreCommandeJudge(app);
+    EnregistreCommandeReview(app);
     EnregistreCommandeSend(app);
     EnregistreCommandeNew(app);
     EnregistreCommandePublish(app);

@@ -194,6 +194,18 @@ std::filesystem::path FichierImporte(const std::filesystem::path& source)
     return FichierCompagnon(source, "_plioscope");
 }
 
+std::optional<std::filesystem::path> SourceImportee(const std::filesystem::path& competition)
+{
+    constexpr std::string_view Suffixe = "_plioscope";
+    const std::string nom = competition.stem().string();
+    if (!nom.ends_with(Suffixe)) return std::nullopt;
+    std::filesystem::path source = competition;
+    source.replace_filename(nom.substr(0, nom.size() - Suffixe.size()) + ".pbn");
+    std::error_code erreur;
+    if (!std::filesystem::is_regular_file(source, erreur)) return std::nullopt;
+    return source;
+}
+
 std::optional<double> EcartMaximal(const BilanImport& bilan)
 {
     std::optional<double> ecart;

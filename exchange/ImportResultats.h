@@ -128,6 +128,9 @@ ImportFichier ImporteFichier(const std::filesystem::path& chemin, std::string_vi
 
 // The competition file written beside an imported one: Club.pbn gives Club_plioscope.pbn.
 std::filesystem::path FichierImporte(const std::filesystem::path& source);
+// The other way: the source a competition file was imported from, when its name says so
+// (Club_plioscope.pbn gives Club.pbn) and that file is there.
+std::optional<std::filesystem::path> SourceImportee(const std::filesystem::path& competition);
 
 // The largest difference between a published total and the program's; nothing when the file
 // published none.

@@ -2,10 +2,12 @@
 
 namespace plio {
 
-DonneesSite PrepareDonneesSite(const Competition& competition, std::string_view langue)
+DonneesSite PrepareDonneesSite(
+    const Competition& competition, std::string_view langue, const RevueSession* revue)
 {
-    DonneesSite site { competition, std::string(langue), {},
-        FaitQualiteDuJeu(competition, langue) };
+    DonneesSite site { competition, std::string(langue), {}, FaitQualiteDuJeu(competition, langue),
+        revue, {} };
+    if (revue) site.bilansJeu = BilanParJoueur(*revue);
     FaitClassement(competition, site.classement);
     TrieClassement(site.classement, competition.Tournoi);
     return site;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "model/VariablesGlobales.h"
+#include "review/BilanJoueurs.h"
+#include "review/RevueSession.h"
 #include "tournament/Classement.h"
 #include "tournament/Qualite.h"
 
@@ -17,10 +19,14 @@ struct DonneesSite {
     std::string langue; // "french" or "anglais"
     std::vector<Tclassemt> classement; // in display order
     std::vector<Tqualite> qualites; // indexed like Paires
+    // The card play of the competition's source file, when it records one; null otherwise.
+    const RevueSession* revue = nullptr;
+    std::vector<BilanJoueur> bilansJeu; // its players' summaries
 };
 
 // The figures of an analysed competition (file state "DFA").
-DonneesSite PrepareDonneesSite(const Competition& competition, std::string_view langue);
+DonneesSite PrepareDonneesSite(
+    const Competition& competition, std::string_view langue, const RevueSession* revue = nullptr);
 
 // The pairs (or teams) that have a page: every slot with a number, in Paires order.
 std::vector<int> PairesPubliees(const Ttournoi& tournoi);

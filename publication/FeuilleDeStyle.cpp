@@ -117,6 +117,9 @@ p.par { font-size: 1.05rem; font-weight: 600; margin: 0 0 1rem; }
 .vul .v { color: var(--rouge); }
 .vul .nv { color: #2f7a4b; }
 .resume tbody td { min-width: 5rem; }
+.plis td { white-space: nowrap; }
+.plis td.couteuse { background: #f6c9c4; font-weight: bold; }
+.plis sup { font-size: .7rem; }
 .qualite tr.suite td { font-size: .85rem; color: #4b5347; }
 .grilles-qualite { display: grid; grid-template-columns: repeat(auto-fill, minmax(min(100%, 34rem), 1fr)); gap: 0 2.5rem; }
 .grilles-qualite section { min-width: 0; }

@@ -4,6 +4,7 @@
 #include "publication/AnalyseDonneHtml.h"
 #include "publication/DiagrammeDonne.h"
 #include "publication/Html.h"
+#include "publication/JeuHtml.h"
 #include "publication/LegendesSite.h"
 #include "publication/NomsFichiers.h"
 #include "publication/Page.h"
@@ -64,7 +65,7 @@ std::string PageDonne(const DonneesSite& site, int indice)
     const std::string corps = "<article class=\"page-donne\">\n<h1>" + EchappeHtml(titre)
         + "</h1>\n<div class=\"planche\">\n" + DiagrammeDonne(competition, indice, site.langue)
         + LeveesEtParHtml(donne, site.langue) + "</div>\n" + EntamesHtml(donne, site.langue)
-        + Resultats(site, indice) + "</article>\n";
+        + Resultats(site, indice) + JeuDesTablesHtml(site, indice) + "</article>\n";
     return PageHtml(site, titre, liens, corps);
 }
 

@@ -1,6 +1,7 @@
 #include "publication/PagePaire.h"
 
 #include "publication/Html.h"
+#include "publication/JeuHtml.h"
 #include "publication/LegendesSite.h"
 #include "publication/NomsFichiers.h"
 #include "publication/Page.h"
@@ -81,7 +82,7 @@ std::string PagePaire(const DonneesSite& site, int numero)
     const FeuilleDeRoute feuille
         = FaitFeuilleDeRoute(site.competition, numero, site.classement, site.qualites, site.langue);
     const std::string corps = "<h1>" + EchappeHtml(feuille.Titre) + "</h1>\n"
-        + TableDonnes(site, feuille) + TableResume(feuille);
+        + TableDonnes(site, feuille) + TableResume(feuille) + BilanJeuHtml(site, numero);
     return PageHtml(site, feuille.Titre, LiensGeneraux(site.langue), corps);
 }
 

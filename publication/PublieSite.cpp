@@ -55,7 +55,7 @@ ResultatPublication PublieSite(const Competition& competition, const std::filesy
         resultat.fichier = dossier;
         return resultat;
     }
-    const DonneesSite site = PrepareDonneesSite(competition, langue);
+    const DonneesSite site = PrepareDonneesSite(competition, langue, options.Revue);
     const std::vector<Fichier> fichiers = FichiersDuSite(site);
     const int total = static_cast<int>(fichiers.size());
     for (const Fichier& fichier : fichiers) {

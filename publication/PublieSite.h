@@ -19,10 +19,15 @@ enum class IssuePublication {
     DossierNonEcrit, // the folder or one of its files could not be written
 };
 
+struct RevueSession;
+
 struct OptionsPublication {
     // Called after each file written, from the calling thread: files written, files in all.
     std::function<void(int, int)> Progression;
     const std::atomic<bool>* Annulation = nullptr; // set to stop between two files
+    // The card play of the competition's source file, reviewed: each board's page shows every
+    // table's play, each pair's page its players' card-play summary.
+    const RevueSession* Revue = nullptr;
 };
 
 struct ResultatPublication {

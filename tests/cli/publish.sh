@@ -1,9 +1,9 @@
 #!/bin/sh
-# `plioscope-cli publish` run as a user would: the sites of the example competitions and of the
-# 12-board test competition, in both languages, checked as a browser and a web server would see
-# them (tests/publication/verifie_site.py), the ranking of each equal to `rank --json`'s, two pages
-# rendered by headless Chromium without an error, the refusals and their exit codes, and the
-# competition files left untouched.
+# `plioscope-cli publish` run as a user would: the sites of the example competitions, of the
+# 12-board test competition and of a session file with play records, in both languages, checked
+# as a browser and a web server would see them (tests/publication/verifie_site.py), the ranking of
+# each equal to `rank --json`'s, two pages rendered by headless Chromium without an error, the
+# refusals and their exit codes, and the competition files left untouched.
 # Usage: publish.sh PATH_TO_PLIOSCOPE_CLI SOURCE_FOLDER
 # PLIO_IMAGES_SITE=FOLDER keeps the rendered pictures there (otherwise they are thrown away).
 cli="$1"
@@ -81,6 +81,26 @@ constate "the 12-board file is not modified" [ "$(cksum <"$essai")" = "$avant" ]
 echo "notes" >"$travail/essai_fr/notes.txt"
 publie "publishing again" 0 "Files: 31" "$essai" "$travail/essai_fr" --lang fr
 constate "other files of the folder stay" grep -qx "notes" "$travail/essai_fr/notes.txt"
+
+# A session file with play records (tests/review): each board's page shows every table's tricks,
+# the cards that cost tricks marked with their cost; each pair's page its players' card play.
+seance="$source/tests/review/fixtures/Seance.pbn"
+publie "session with play records" 0 "Files: 12" "$seance" "$travail/seance" --lang en
+verifie_site "session with play records" "$travail/seance" en "$seance"
+constate "the board page shows the play" grep -qF "<h2>Card play</h2>" "$travail/seance/donne-2.html"
+constate "West's costly club is marked" grep -qF '<td class="couteuse" title="−1 trick">W <span class="trefle">♣</span>J<sup>−1</sup></td>' "$travail/seance/donne-2.html"
+constate "a game left out says why" grep -qF '<p class="table-jeu">1 – 2: passed out</p>' "$travail/seance/donne-6.html"
+constate "the pair page has its players' card play" grep -qF '<tr><th scope="row">Dan</th><td>2</td><td>3</td><td>0</td><td>0</td><td>–</td><td>3</td><td>3</td><td>3</td><td>2</td><td>0</td><td>1.00</td></tr>' "$travail/seance/paire-2.html"
+# A competition imported from it shows the play while the session file is beside it.
+mkdir "$travail/importee"
+cp "$seance" "$travail/importee/Seance.pbn"
+"$cli" import "$travail/importee/Seance.pbn" "$travail/importee/Seance_plioscope.pbn" >/dev/null 2>&1
+publie "competition imported from a session with play records" 0 "Files: 12" "$travail/importee/Seance_plioscope.pbn" "$travail/importee/site" --lang en
+constate "the imported competition's board page shows the play" grep -qF "<h2>Card play</h2>" "$travail/importee/site/donne-2.html"
+mv "$travail/importee/Seance.pbn" "$travail/importee/ailleurs.pbn"
+publie "competition without its session beside it" 0 "Files: 12" "$travail/importee/Seance_plioscope.pbn" "$travail/importee/seul" --lang en
+constate "without its session the page has no play" sh -c "! grep -q 'class=\"jeu\"' \"\$1\"" - "$travail/importee/seul/donne-2.html"
+constate "a file without play records has no card play" sh -c "! grep -q 'class=\"jeu\"' \"\$1\"/essai_en/donne-1.html" - "$travail"
 
 # The language file chooses the language when --lang does not.
 mkdir -p "$APPDATA/Plioscope/Texte"
