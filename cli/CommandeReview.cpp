@@ -5,6 +5,7 @@
 #include "cli/CommandeReview.h"
 
 #include "cli/AfficheRevue.h"
+#include "cli/CompetitionAnalysee.h"
 #include "cli/Progression.h"
 #include "exchange/ImportResultats.h"
 #include "review/BilanJoueurs.h"
@@ -20,7 +21,7 @@ constexpr int Illisible = 1;
 struct ArgumentsReview {
     std::string fichier;
     ChoixRevue choix;
-    std::string langue = "en";
+    std::string langue; // "fr", "en", or empty for the language file's
     bool json = false;
     int taches = TousLesCoeurs();
 };
@@ -41,7 +42,7 @@ int Revoit(const ArgumentsReview& a)
         std::cerr << a.fichier << " holds no game with a contract\n";
         return Illisible;
     }
-    const std::string langue = a.langue == "fr" ? "french" : "anglais";
+    const std::string langue = LangueDeLaCommande(a.langue);
     plio::OptionsRevue options;
     options.Taches = a.taches;
     options.Progression = ProgressionSurLeTerminal(langue);
@@ -86,7 +87,9 @@ void EnregistreCommandeReview(CLI::App& app)
         = commande->add_option("--pair", a->choix.paire, "Also show this pair's boards one by one")
               ->check(CLI::PositiveNumber);
     joueur->excludes(paire);
-    commande->add_option("--lang", a->langue, "Language of the texts: fr or en (default en)")
+    commande
+        ->add_option("--lang", a->langue,
+            "Language of the texts: fr or en (default: the program's language, else fr)")
         ->check(CLI::IsMember({ "fr", "en" }));
     commande->add_flag("--json", a->json, "Print the review as JSON");
     AjouteOptionTaches(*commande, a->taches);

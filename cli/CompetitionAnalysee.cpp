@@ -52,12 +52,17 @@ void AjouteOptionsTableaux(CLI::App& commande, OptionsTableaux& options)
     AjouteOptionTaches(commande, options.taches);
 }
 
-std::string LangueDeLaCommande(const OptionsTableaux& options)
+std::string LangueDeLaCommande(std::string_view option)
 {
-    if (options.langue == "fr") return "french";
-    if (options.langue == "en") return "anglais";
+    if (option == "fr") return "french";
+    if (option == "en") return "anglais";
     const std::string langue = LangueDuProgramme();
     return langue.empty() ? "french" : langue;
+}
+
+std::string LangueDeLaCommande(const OptionsTableaux& options)
+{
+    return LangueDeLaCommande(options.langue);
 }
 
 plio::Competition ChargeCompetitionAnalysee(

@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include <string>
+#include <string_view>
 
 struct OptionsTableaux {
     std::string fichier;
@@ -18,7 +19,8 @@ struct OptionsTableaux {
 
 void AjouteOptionsTableaux(CLI::App& commande, OptionsTableaux& options);
 
-// "french" or "anglais": the option's, else the language file's, else French.
+// "french" or "anglais": the option's ("fr", "en" or empty), else the language file's, else French.
+std::string LangueDeLaCommande(std::string_view option);
 std::string LangueDeLaCommande(const OptionsTableaux& options);
 
 // Reads the competition in the given language and analyses its deals in memory when the file

@@ -9,6 +9,9 @@ seance="$2/tests/review/fixtures/Seance.pbn"
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
 bac_a_sable "$dossier/bac"
+# The program's language is English: the texts follow it unless --lang says otherwise.
+mkdir -p "$APPDATA/Plioscope/Texte"
+printf 'anglais\r\n' >"$APPDATA/Plioscope/Texte/langue.txt"
 
 sortie=$("$cli" review "$seance" --jobs 2)
 compare "$?" 0 "review exit code"
@@ -53,6 +56,10 @@ compare "$(echo "$json" | grep -c '"board":"3"[^[]*"result":10,"claim":-1,"lead_
     "the claim's own figure"
 compare "$("$cli" review "$seance" --lang fr | head -1)" "Revue de 7 donnes : 3 jugées, 4 écartées." \
     "review in French"
+rm "$APPDATA/Plioscope/Texte/langue.txt"
+compare "$("$cli" review "$seance" | head -1)" "Revue de 7 donnes : 3 jugées, 4 écartées." \
+    "review in French when the program has no language file"
+printf 'anglais\r\n' >"$APPDATA/Plioscope/Texte/langue.txt"
 
 "$cli" review "$seance" --player Eve >/dev/null 2>&1
 compare "$?" 1 "a player not in the file exits 1"
