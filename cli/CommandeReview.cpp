@@ -11,6 +11,7 @@
 #include "review/BilanJoueurs.h"
 #include "review/RevueSession.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -47,6 +48,12 @@ int Revoit(const ArgumentsReview& a)
     options.Taches = a.taches;
     options.Progression = ProgressionSurLeTerminal(langue);
     const plio::RevueSession revue = plio::RevoitSession(fichier.import, options);
+    if (std::all_of(revue.parties.begin(), revue.parties.end(), [](const plio::PartieRevue& p) {
+            return p.ecart == plio::Ecart::SansJeu || p.ecart == plio::Ecart::Passee;
+        })) {
+        std::cerr << a.fichier << " records no card play: no game to review\n";
+        return Illisible;
+    }
     const std::vector<plio::BilanJoueur> bilans = plio::BilanParJoueur(revue);
     const ChoixRevue& choix = a.choix;
     if (!choix.Aucun()) {
@@ -77,8 +84,8 @@ void EnregistreCommandeReview(CLI::App& app)
     CLI::App* commande = app.add_subcommand("review",
         "Review a played session: every card of the file's play records judged double dummy, "
         "and for each player the tricks lost as declarer, in defence and on lead. Exit 0 when "
-        "reviewed, 1 when the file cannot be read, is the program's own, holds no game or not the "
-        "player or pair asked, 2 on wrong usage.");
+        "reviewed, 1 when the file cannot be read, is the program's own, holds no game, records no "
+        "card play, or not the player or pair asked, 2 on wrong usage.");
     commande->add_option("FILE", a->fichier, "Session file (PBN) with play records; only read")
         ->required();
     auto* joueur = commande->add_option("--player", a->choix.joueur,

@@ -67,6 +67,12 @@ erreur=$("$cli" review "$2/examples/Club_Exemple_TPP.pbn" 2>&1 >/dev/null)
 compare "$?" 1 "a competition file of the program exits 1"
 compare "$erreur" "$2/examples/Club_Exemple_TPP.pbn is a competition file of the program: it records no card play" \
     "a competition file of the program records no card play"
+# The same games without their play records: nothing to review.
+awk '/^\[Play/ { jeu = 1; next } /^\*/ && jeu { jeu = 0; next } !jeu' "$seance" >"$dossier/sans_jeu.pbn"
+erreur=$("$cli" review "$dossier/sans_jeu.pbn" 2>&1 >/dev/null)
+compare "$?" 1 "a session without play records exits 1"
+compare "$erreur" "$dossier/sans_jeu.pbn records no card play: no game to review" \
+    "a session without play records says so"
 "$cli" review "$dossier/absent.pbn" >/dev/null 2>&1
 compare "$?" 1 "a missing file exits 1"
 "$cli" review "$seance" --player Dan --pair 1 >/dev/null 2>&1
