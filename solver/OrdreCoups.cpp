@@ -19,6 +19,17 @@ void OrdonneCoups(ListeCoups& coups, int nombre)
     }
 }
 
+void FavoriseCoupMemorise(ListeCoups& coups, int nombre, int couleur, int rang, bool entame)
+{
+    for (int i = 0; i < nombre; ++i) {
+        CoupCandidat& c = coups[i];
+        if (c.Couleur == couleur && c.RangBas <= rang && rang <= c.Rang) {
+            c.Poids = static_cast<std::int16_t>(c.Poids + (entame ? 120 : 20));
+            return;
+        }
+    }
+}
+
 namespace {
 
 // What weighs a lead in a suit whatever the card: the opponents' replies, who holds the top cards

@@ -39,8 +39,14 @@ bool SolveurDoubleMort::ChercheCible(int ply)
     }
 
     const int nombre = position_.GenereCoups(ply, n.Joueur, n.Coups);
+    n.AvecCleCoupure = false;
     if (nombre > 1) {
         PondereCoups(position_, memoires_, ply, n.Joueur, n.Coups, nombre);
+        n.AvecCleCoupure = MemoireCoupure::Cle(position_, ply, n.Joueur, n.CleCoupure);
+        int couleur = 0;
+        int rang = 0;
+        if (n.AvecCleCoupure && coupures_.Cherche(n.CleCoupure, couleur, rang))
+            FavoriseCoupMemorise(n.Coups, nombre, couleur, rang, place == 0);
         OrdonneCoups(n.Coups, nombre);
     }
     const int joueur = n.Joueur;
@@ -94,6 +100,8 @@ bool SolveurDoubleMort::ChercheCible(int ply)
             n.RangPertinent = rangs;
             meilleureCouleur = c.Couleur;
             meilleurRang = c.Rang;
+            // The memory keeps the card that refuted the position, leading or following suit.
+            if (n.AvecCleCoupure) coupures_.Note(n.CleCoupure, c.Couleur, c.Rang);
             if (place == 0) {
                 memoires_.MeilleurCoupCouleur[ply + 1] = c.Couleur;
                 memoires_.MeilleurCoupRang[ply + 1] = c.Rang;
