@@ -28,8 +28,10 @@ bool SolveurDoubleMort::ChercheCible(int ply)
             bool resultat = false;
             if (ChercheMotif(n, pli, resultat)) return resultat;
             if (CoupureDebutPli(
-                    position_, { pli, n.Joueur, n.Gagnes, cible_ }, resultat, n.RangPertinent))
+                    position_, { pli, n.Joueur, n.Gagnes, cible_ }, resultat, n.RangPertinent)) {
+                ElargitRangs(n, pli);
                 return resultat;
+            }
         }
     } else if (place == 1 && !auDessusDuChoix) {
         bool resultat = false;
@@ -112,9 +114,25 @@ bool SolveurDoubleMort::ChercheCible(int ply)
             n.RangPertinent[s] = std::min(n.RangPertinent[s], rangs[s]);
     }
     const bool resultat = trouve ? campRacine : !campRacine;
-    if (place == 0 && !auDessusDuChoix)
+    if (place == 0 && !auDessusDuChoix) {
+        ElargitRangs(n, pli);
         StockeMotif(n, pli, resultat, meilleureCouleur, meilleurRang);
+    }
     return resultat;
+}
+
+void SolveurDoubleMort::ElargitRangs(NoeudRecherche& n, int pli) const
+{
+    // The owner of a suit's lowest card follows from the hands' lengths and the owners of the
+    // others: the positions where the ranks mattered down to it are those where they matter
+    // down to the next one. The narrower the ranks, the more positions the patterns above fit.
+    const TablesSolveur& t = Tables();
+    for (int s = 1; s <= 4; ++s) {
+        const std::uint16_t enJeu = position_.Restantes[s][pli - 1];
+        const int nombre = t.NbCartes[enJeu];
+        if (nombre && n.RangPertinent[s] <= t.RangBas[enJeu])
+            n.RangPertinent[s] = nombre > 1 ? t.RangAbsolu[nombre - 1][enJeu] : 13;
+    }
 }
 
 bool SolveurDoubleMort::CoupEquivalentDejaEssaye(

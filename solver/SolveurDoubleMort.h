@@ -61,6 +61,8 @@ private:
     bool ChercheMotif(NoeudRecherche& n, int pli, bool& resultat);
     void StockeMotif(
         const NoeudRecherche& n, int pli, bool resultat, int meilleureCouleur, int meilleurRang);
+    // At the start of a trick, never lets the lowest card of a suit be a rank that mattered.
+    void ElargitRangs(NoeudRecherche& n, int pli) const;
     bool CoupEquivalentDejaEssaye(const NoeudRecherche& n, const CoupCandidat& c) const;
 
     PositionSolveur position_;
