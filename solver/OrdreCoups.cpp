@@ -19,6 +19,17 @@ void OrdonneCoups(ListeCoups& coups, int nombre)
     }
 }
 
+void FavoriseCoupMemorise(ListeCoups& coups, int nombre, int couleur, int rang, bool entame)
+{
+    for (int i = 0; i < nombre; ++i) {
+        CoupCandidat& c = coups[i];
+        if (c.Couleur == couleur && c.RangBas <= rang && rang <= c.Rang) {
+            c.Poids = static_cast<std::int16_t>(c.Poids + (entame ? 120 : 20));
+            return;
+        }
+    }
+}
+
 namespace {
 
 // What weighs a lead in a suit whatever the card: the opponents' replies, who holds the top cards
@@ -151,11 +162,10 @@ void PondereCoups(const PositionSolveur& position, const MemoiresCoups& memoires
                 couleurEntameCalculee = s;
             }
             poids = PoidsEntame(entameCouleur, atout == 0, c);
-            // The lead that last succeeded here (or that reached a stored bound) gets a bonus
-            // that a lead leaving far fewer replies still outweighs. The same memory for the
-            // following cards was found to hurt, even as a mere tie-break.
-            if (s == memoCouleur && memoRang >= c.RangBas && memoRang <= r)
-                poids += atout == 0 ? 120 : 60;
+            // The lead that last succeeded at this trick (or that reached a stored bound) gets
+            // a bonus that a lead leaving far fewer replies still outweighs. Small beside the
+            // cut-off memory's, which knows the leader's own cards: more searched more nodes.
+            if (s == memoCouleur && memoRang >= c.RangBas && memoRang <= r) poids += 30;
         } else if (s != entame && s != atout) {
             // A discard: keep winners and short suits.
             poids = -r + 3 * t.NbCartes[Main[joueur][s]];

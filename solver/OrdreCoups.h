@@ -28,6 +28,11 @@ struct MemoiresCoups {
 void PondereCoups(const PositionSolveur& position, const MemoiresCoups& memoires, int ply,
     int joueur, ListeCoups& coups, int nombre);
 
+// Raises the weight of the move holding the card the cut-off memory gives, when the hand has it.
+// A bonus rather than first place: a lead leaving far fewer replies, or a card beating the
+// trick's best, still goes first (putting the card first searched more nodes).
+void FavoriseCoupMemorise(ListeCoups& coups, int nombre, int couleur, int rang, bool entame);
+
 // Sorts by decreasing weight; equal weights keep the order of generation.
 void OrdonneCoups(ListeCoups& coups, int nombre);
 

@@ -46,6 +46,11 @@ private:
     int PlisSursDeuxMains(
         int joueur, std::array<int, 5> atouts, std::array<std::uint8_t, 5>& rangs) const;
     bool PlisPlusTard(bool& resultat);
+    // Whether the opponents of the hand on lead are sure of a trick; `rangs` gets the ranks
+    // that told.
+    bool DerniersPlisDeLaDefense(bool& resultat);
+    bool DefenseBatChaqueEntame(RangsPertinents& rangs) const;
+    bool AtoutDefenseGarde(RangsPertinents& rangs) const;
     // Tricks sure to the top trumps of a side whose hands hold `a` and `b`, of the trumps
     // `enJeu`, counted up to `besoin`; `rang` gets the lowest rank compared.
     int PlisAtoutsMaitres(std::uint16_t a, std::uint16_t b, std::uint16_t enJeu, int besoin,
@@ -489,11 +494,12 @@ bool Estimateur::PlisPlusTard(bool& resultat)
         std::uint8_t rang = 13;
         if (PlisAtoutsMaitres(
                 Main[detenteur][atout_], Main[Partenaire[detenteur]][atout_], atouts, besoin, rang)
-            < besoin)
-            return false;
-        resultat = racine;
-        rangs_[atout_] = rang;
-        return true;
+            >= besoin) {
+            resultat = racine;
+            rangs_[atout_] = rang;
+            return true;
+        }
+        return DerniersPlisDeLaDefense(resultat);
     }
     // Without trumps, a side wins a trick only in a suit it leads and holds the top card of; the
     // rounds it can lead in the suits it controls are bounded by its longer holding there.
@@ -507,7 +513,7 @@ bool Estimateur::PlisPlusTard(bool& resultat)
         if ((Main[w][s] | Main[p][s]) & haut)
             tours += std::max(t.NbCartes[Main[w][s]], t.NbCartes[Main[p][s]]);
     }
-    if (tours >= restants) return false;
+    if (tours >= restants) return DerniersPlisDeLaDefense(resultat);
     const bool adversesRacine = !MemeCamp(w, entameur_);
     if (PlisManquants(adversesRacine) > 1) return false;
     resultat = adversesRacine;
@@ -515,6 +521,72 @@ bool Estimateur::PlisPlusTard(bool& resultat)
         const std::uint16_t enJeu = Restantes[s][pli - 1];
         rangs_[s] = enJeu ? static_cast<std::uint8_t>(t.RangHaut[enJeu]) : 13;
     }
+    return true;
+}
+
+bool Estimateur::DerniersPlisDeLaDefense(bool& resultat)
+{
+    // The side on lead needs every trick left: one sure trick of the other side decides.
+    const bool adversesRacine = !MemeCamp(joueur_, entameur_);
+    if (PlisManquants(adversesRacine) > 1) return false;
+    RangsPertinents rangs { 13, 13, 13, 13, 13 };
+    if (!DefenseBatChaqueEntame(rangs) && !AtoutDefenseGarde(rangs)) return false;
+    resultat = adversesRacine;
+    for (int s = 1; s <= 4; ++s)
+        rangs_[s] = std::min(rangs_[s], rangs[s]);
+    return true;
+}
+
+bool Estimateur::DefenseBatChaqueEntame(RangsPertinents& rangs) const
+{
+    // Whatever the leader leads, an opponent holds the suit's top card and plays it, and the
+    // leader's partner cannot ruff: the opponents take this very trick.
+    const TablesSolveur& t = t_;
+    const int w = joueur_;
+    const int p = Partenaire[w];
+    for (int s = 1; s <= 4; ++s) {
+        if (!Main[w][s]) continue;
+        const int haut = t.RangHaut[Restantes[s][pli - 1]];
+        if ((Main[w][s] | Main[p][s]) & Bit(haut)) return false;
+        if (atout_ && s != atout_ && !Main[p][s] && Main[p][atout_]) return false;
+        rangs[s] = static_cast<std::uint8_t>(haut);
+    }
+    return true;
+}
+
+bool Estimateur::AtoutDefenseGarde(RangsPertinents& rangs) const
+{
+    // The opponents' best trump, held by hand y, the other side holding the c trumps above it.
+    // - When y holds the c + 1 trumps from it down: the c higher ones take at most c tricks,
+    //   one card a trick, and one of y's, played on a trick where none of them is, wins it.
+    // - When the c higher ones lie in the hand on y's right and y holds more than c trumps:
+    //   while the side on lead wins every trick, it leads every one, and y plays after that
+    //   hand. He plays his best trump on a trick where that hand has played none of the higher
+    //   ones, and wins it; a low one otherwise, which he can do until the higher ones are gone
+    //   and his best is the top trump.
+    if (!atout_) return false;
+    const TablesSolveur& t = t_;
+    const std::uint16_t enJeu = Restantes[atout_][pli - 1];
+    const int g = Suivant[joueur_];
+    const int d = Precedent[joueur_];
+    const std::uint16_t defense = Main[g][atout_] | Main[d][atout_];
+    if (!defense) return false;
+    const int haut = t.RangHaut[defense];
+    const int y = (Main[g][atout_] & Bit(haut)) ? g : d;
+    const std::uint16_t tenue = Main[y][atout_];
+    const std::uint16_t dessus = enJeu & t.RangsDepuis[haut + 1];
+    const int c = t.NbCartes[dessus];
+    std::uint16_t reste = enJeu & ~dessus;
+    for (int suite = 0; reste && (tenue & Bit(t.RangHaut[reste]));) {
+        const int r = t.RangHaut[reste];
+        reste ^= Bit(r);
+        if (++suite > c) {
+            rangs[atout_] = static_cast<std::uint8_t>(r);
+            return true;
+        }
+    }
+    if ((Main[Precedent[y]][atout_] & dessus) != dessus || t.NbCartes[tenue] <= c) return false;
+    rangs[atout_] = static_cast<std::uint8_t>(haut);
     return true;
 }
 

@@ -28,8 +28,10 @@ bool SolveurDoubleMort::ChercheCible(int ply)
             bool resultat = false;
             if (ChercheMotif(n, pli, resultat)) return resultat;
             if (CoupureDebutPli(
-                    position_, { pli, n.Joueur, n.Gagnes, cible_ }, resultat, n.RangPertinent))
+                    position_, { pli, n.Joueur, n.Gagnes, cible_ }, resultat, n.RangPertinent)) {
+                ElargitRangs(n, pli);
                 return resultat;
+            }
         }
     } else if (place == 1 && !auDessusDuChoix) {
         bool resultat = false;
@@ -39,8 +41,14 @@ bool SolveurDoubleMort::ChercheCible(int ply)
     }
 
     const int nombre = position_.GenereCoups(ply, n.Joueur, n.Coups);
+    n.AvecCleCoupure = false;
     if (nombre > 1) {
         PondereCoups(position_, memoires_, ply, n.Joueur, n.Coups, nombre);
+        n.AvecCleCoupure = MemoireCoupure::Cle(position_, ply, n.Joueur, n.CleCoupure);
+        int couleur = 0;
+        int rang = 0;
+        if (n.AvecCleCoupure && coupures_.Cherche(n.CleCoupure, couleur, rang))
+            FavoriseCoupMemorise(n.Coups, nombre, couleur, rang, place == 0);
         OrdonneCoups(n.Coups, nombre);
     }
     const int joueur = n.Joueur;
@@ -94,6 +102,8 @@ bool SolveurDoubleMort::ChercheCible(int ply)
             n.RangPertinent = rangs;
             meilleureCouleur = c.Couleur;
             meilleurRang = c.Rang;
+            // The memory keeps the card that refuted the position, leading or following suit.
+            if (n.AvecCleCoupure) coupures_.Note(n.CleCoupure, c.Couleur, c.Rang);
             if (place == 0) {
                 memoires_.MeilleurCoupCouleur[ply + 1] = c.Couleur;
                 memoires_.MeilleurCoupRang[ply + 1] = c.Rang;
@@ -104,9 +114,25 @@ bool SolveurDoubleMort::ChercheCible(int ply)
             n.RangPertinent[s] = std::min(n.RangPertinent[s], rangs[s]);
     }
     const bool resultat = trouve ? campRacine : !campRacine;
-    if (place == 0 && !auDessusDuChoix)
+    if (place == 0 && !auDessusDuChoix) {
+        ElargitRangs(n, pli);
         StockeMotif(n, pli, resultat, meilleureCouleur, meilleurRang);
+    }
     return resultat;
+}
+
+void SolveurDoubleMort::ElargitRangs(NoeudRecherche& n, int pli) const
+{
+    // The owner of a suit's lowest card follows from the hands' lengths and the owners of the
+    // others: the positions where the ranks mattered down to it are those where they matter
+    // down to the next one. The narrower the ranks, the more positions the patterns above fit.
+    const TablesSolveur& t = Tables();
+    for (int s = 1; s <= 4; ++s) {
+        const std::uint16_t enJeu = position_.Restantes[s][pli - 1];
+        const int nombre = t.NbCartes[enJeu];
+        if (nombre && n.RangPertinent[s] <= t.RangBas[enJeu])
+            n.RangPertinent[s] = nombre > 1 ? t.RangAbsolu[nombre - 1][enJeu] : 13;
+    }
 }
 
 bool SolveurDoubleMort::CoupEquivalentDejaEssaye(

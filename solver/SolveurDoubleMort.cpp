@@ -15,6 +15,12 @@ void SolveurDoubleMort::AppliqueDrapeauxDebut(const ParametresSolveur& p)
         atoutMotifs_ = position_.Atout;
     }
     if (p.EffaceMemoires == FaireMemoire) memoires_.Efface();
+    // The cut-off memory outlives the solves of one deal and strain, whatever the flags say:
+    // hands holding only cards of the last deal are that deal's.
+    if (atoutCoupures_ != position_.Atout || !position_.TablesAJour()) {
+        coupures_.Vide();
+        atoutCoupures_ = position_.Atout;
+    }
     // Tables built for other cards would give wrong owners: rebuild whatever the flag says.
     if (p.RefaitTables != SauterMemoire || !position_.TablesAJour())
         position_.ConstruitTablesDonne();

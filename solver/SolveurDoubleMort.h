@@ -2,6 +2,7 @@
 // tables, its pattern table and its move memories; nothing is shared but the constant tables.
 #pragma once
 
+#include "solver/MemoireCoupure.h"
 #include "solver/OrdreCoups.h"
 #include "solver/ParametresSolveur.h"
 #include "solver/PositionSolveur.h"
@@ -33,7 +34,10 @@ public:
     // Search nodes visited since the object was made: the measure of search effort.
     std::uint64_t NombreNoeuds() const { return nombreNoeuds_; }
     // The most memory it has held since it was made.
-    std::size_t MemoireOctets() const { return sizeof(*this) + motifs_.OctetsMaximum(); }
+    std::size_t MemoireOctets() const
+    {
+        return sizeof(*this) + motifs_.OctetsMaximum() + coupures_.Octets();
+    }
 
 private:
     struct NoeudRecherche {
@@ -42,6 +46,8 @@ private:
         std::array<std::uint16_t, 5> Essayes {}; // low ranks of the moves searched
         std::uint8_t Joueur = 0; // hand to play
         std::uint8_t Gagnes = 0; // tricks of the root side so far
+        bool AvecCleCoupure = false;
+        std::uint64_t CleCoupure = 0;
     };
 
     void AppliqueDrapeauxDebut(const ParametresSolveur& p);
@@ -55,6 +61,8 @@ private:
     bool ChercheMotif(NoeudRecherche& n, int pli, bool& resultat);
     void StockeMotif(
         const NoeudRecherche& n, int pli, bool resultat, int meilleureCouleur, int meilleurRang);
+    // At the start of a trick, never lets the lowest card of a suit be a rank that mattered.
+    void ElargitRangs(NoeudRecherche& n, int pli) const;
     bool CoupEquivalentDejaEssaye(const NoeudRecherche& n, const CoupCandidat& c) const;
 
     PositionSolveur position_;
@@ -66,6 +74,8 @@ private:
     // Results and memories
     std::array<std::array<std::uint8_t, 13>, 5> ResultatCarte {};
     MemoiresCoups memoires_;
+    MemoireCoupure coupures_;
+    int atoutCoupures_ = -1;
     TableMotifs motifs_;
     // The last most-tricks answer at the start of a trick, as a first guess for the next solve.
     std::array<std::array<std::uint16_t, 5>, 5> mainsDernierMaximum_ {};

@@ -1,4 +1,5 @@
 // Edge cases of the solver's entry point, on small hand-made positions.
+#include "solver/PlisSurs.h"
 #include "solver/ServicesSolveur.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,43 @@ TEST(Solveur, TopTrumpsSplitBetweenPartnersMakeTwoTricksOnlyWhenOneHandHasAnothe
         SolveurDoubleMort solveur;
         solveur.ResoutPosition(Bloc(m, Pique, Ouest, r));
         EXPECT_EQ(c.Plis - r.Score[1], c.PlisNordSud) << c.Nord;
+    }
+}
+
+TEST(Solveur, DefendersSureOfALateTrickStopTheSearchForEveryTrick)
+{
+    // South on lead, three cards each: North-South cannot take all three, and the sure-trick
+    // count of the defence tells so before any card is played.
+    struct Cas {
+        const char* Nom;
+        const char* Sud;
+        const char* Ouest;
+        const char* Nord;
+        const char* Est;
+        std::uint8_t Atout;
+        int Couleur; // the suit whose ranks tell
+        int Rang; // the lowest rank that tells
+    };
+    for (const Cas& c : { // Without trumps, West's ace beats whatever South leads.
+             Cas { "every lead beaten", ".32.2.", ".A.A.2", "AKQ...", "..43.3", SansAtout, 3, 12 },
+             // West's king and queen of trumps against the ace: one of them wins a trick.
+             Cas { "KQ against the ace", "A.A.2.", "KQ...4", "..AK.2", "...AK3", Pique, 4, 10 },
+             // East's king of trumps sits over North's ace, with a low trump beside it.
+             Cas { "Kx behind the ace", "Q.Q..A", "..AK.K", "A.AK..", "K3..2.", Pique, 4, 11 },
+             // East's queen of trumps sits over North's ace and king, with two low ones.
+             Cas { "Qxx behind AK", "J.K..A", "..AKQ.", "AK.A..", "Q32...", Pique, 4, 10 } }) {
+        const Mains m = FaitMains(c.Sud, c.Ouest, c.Nord, c.Est);
+        TfutursPlis r;
+        const ParametresSolveur p = Bloc(m, c.Atout, Sud, r);
+        PositionSolveur position;
+        ASSERT_TRUE(position.Prepare(p)) << c.Nom;
+        bool resultat = true;
+        RangsPertinents rangs { 13, 13, 13, 13, 13 };
+        ASSERT_TRUE(CoupureDebutPli(position, { 1, Sud, 0, 3 }, resultat, rangs)) << c.Nom;
+        EXPECT_FALSE(resultat) << c.Nom;
+        EXPECT_EQ(rangs[c.Couleur], c.Rang) << c.Nom;
+        SolveurDoubleMort solveur;
+        EXPECT_EQ(solveur.AtteintCible(p, 3), false) << c.Nom;
     }
 }
 
