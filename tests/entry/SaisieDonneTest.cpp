@@ -159,7 +159,11 @@ TEST(SaisieDonne, StepButtonsAndInitialise)
 TEST(SaisieDonne, DealerVulnerabilityAndTheBoardState)
 {
     board donne = Numerotee();
-    donne.Feuilles[1] = { .Contrat = "4S", .Declarant = "W", .Resultat = "=", .ScoreEO = 620 };
+    ResultsSheet& ligne = donne.Feuilles[1];
+    ligne.Contrat = "4S";
+    ligne.Declarant = "W";
+    ligne.Resultat = "=";
+    ligne.ScoreEO = 620;
     donne.Feuilles[1].PaireNS = 1;
     donne.Feuilles[1].PourcentNS = donne.Feuilles[1].PourcentEO = "50,00";
     donne.DonneValide = donne.FeuillesValides = true;

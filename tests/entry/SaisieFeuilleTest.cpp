@@ -293,7 +293,9 @@ TEST(SaisieFeuille, ACorrectionAfterTheValidationLeavesNoStaleFigureInTheFile)
 
         g.Valide(c, d, "anglais");
         EXPECT_TRUE(Relue(c).FeuillesValides) << type;
-        if (std::string(type) == "TPP") EXPECT_EQ(c.Donnes[1].Feuilles[1].PourcentNS, "100,00");
+        if (std::string(type) == "TPP") {
+            EXPECT_EQ(c.Donnes[1].Feuilles[1].PourcentNS, "100,00");
+        }
     }
 }
 
