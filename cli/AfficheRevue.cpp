@@ -2,6 +2,7 @@
 
 #include "cli/CartesJugees.h"
 #include "cli/TableauTexte.h"
+#include "dealanalysis/ResultatJeu.h"
 #include "model/Legendes.h"
 #include "model/VariablesGlobales.h"
 #include "review/LegendesRevue.h"
@@ -36,23 +37,12 @@ constexpr Legende ReclamationCourte { "de moins que le dû, réclamée par le d�
 constexpr Legende Carte { "la carte", "card" };
 constexpr Legende SansDonne { "Aucune donne pour ce choix.", "No board for this choice." };
 
-// French puts a space before the colon.
-std::string DeuxPoints(const std::string& langue)
-{
-    return langue == "french" ? " : " : ": ";
-}
-
 std::string Nombres(const Legende& legende, const std::string& langue, std::initializer_list<int> n)
 {
     std::string texte = legende.Texte(langue);
     for (const int v : n)
         texte.replace(texte.find('#'), 1, std::to_string(v));
     return texte;
-}
-
-std::string NomSiege(int siege, const std::string& langue)
-{
-    return plio::LegendesCommunes::NomsSieges[static_cast<std::size_t>(siege)].Texte(langue);
 }
 
 std::string Lettre(int siege)
@@ -128,7 +118,7 @@ void AfficheDonne(std::ostream& sortie, const plio::PartieRevue& partie, const C
 {
     const int declarant = partie.Declarant();
     sortie << NomDonne(partie, langue) << DeuxPoints(langue) << partie.source.jeu.Contract << " "
-           << Par.Texte(langue) << " " << NomSiege(declarant, langue) << " ("
+           << Par.Texte(langue) << " " << plio::NomSiege(declarant, langue) << " ("
            << plio::NomDuJoueur(partie, declarant) << "); " << DoubleMort.Texte(langue) << " "
            << partie.jugement.Depart << ", " << Resultat.Texte(langue) << " "
            << (partie.resultat ? std::to_string(*partie.resultat) : "-") << "\n";
@@ -147,7 +137,7 @@ void AfficheDonne(std::ostream& sortie, const plio::PartieRevue& partie, const C
         const int s = cartes[i].Carte.Siege;
         // The cards the chosen player or pair chose are marked.
         sortie << (choix.Choisit(partie, s) ? "* " : "  ") << CarteEtLevee(partie, i, langue)
-               << ", " << NomSiege(s, langue) << " (" << plio::NomDuJoueur(partie, s) << ")"
+               << ", " << plio::NomSiege(s, langue) << " (" << plio::NomDuJoueur(partie, s) << ")"
                << DeuxPoints(langue) << TexteLevees(cartes[i].Cout, langue) << "\n";
     }
     if (aucune) sortie << "  " << Aucune.Texte(langue) << "\n";
@@ -250,8 +240,8 @@ void AfficheBilan(std::ostream& sortie, const plio::RevueSession& revue,
     if (pires) sortie << "\n" << PiresDonnes.Texte(langue) << "\n";
     for (const plio::BilanJoueur& b : bilans) {
         if (b.pires.empty()) continue;
-        sortie << "  " << b.nom << (langue == "french" ? " :" : ":");
-        const char* separateur = " ";
+        sortie << "  " << b.nom << DeuxPoints(langue);
+        const char* separateur = "";
         for (const plio::DonneCouteuse& d : b.pires) {
             const plio::PartieRevue& partie = revue.parties[d.partie];
             sortie << separateur << NomDonne(partie, langue) << ", "

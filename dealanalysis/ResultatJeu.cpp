@@ -43,9 +43,9 @@ std::string TexteLevees(int declarant, int plis, std::string_view langue)
 
 std::string NomSiege(int siege, std::string_view langue)
 {
-    static constexpr Legende Noms[] = { { "", "" }, { "Sud", "South" }, { "Ouest", "West" },
-        { "Nord", "North" }, { "Est", "East" } };
-    return siege >= 1 && siege <= 4 ? Noms[siege].Texte(langue) : std::string {};
+    return siege >= 1 && siege <= 4
+        ? LegendesCommunes::NomsSieges[static_cast<std::size_t>(siege)].Texte(langue)
+        : std::string {};
 }
 
 std::string TexteContratValide(int codeContrat, int declarant, std::string_view langue)

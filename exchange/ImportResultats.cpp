@@ -22,6 +22,9 @@ namespace {
 
 using namespace importation;
 
+// Club.pbn imported is written as Club_plioscope.pbn.
+constexpr std::string_view SuffixeImporte = "_plioscope";
+
 // "IMP;Butler-2;Mean", "MatchPoints", "MP": what a scoring tag says.
 Bareme BaremeDuTexte(std::string_view scoring)
 {
@@ -191,16 +194,15 @@ ImportFichier ImporteFichier(const std::filesystem::path& chemin, std::string_vi
 
 std::filesystem::path FichierImporte(const std::filesystem::path& source)
 {
-    return FichierCompagnon(source, "_plioscope");
+    return FichierCompagnon(source, SuffixeImporte);
 }
 
 std::optional<std::filesystem::path> SourceImportee(const std::filesystem::path& competition)
 {
-    constexpr std::string_view Suffixe = "_plioscope";
     const std::string nom = competition.stem().string();
-    if (!nom.ends_with(Suffixe)) return std::nullopt;
+    if (!nom.ends_with(SuffixeImporte)) return std::nullopt;
     std::filesystem::path source = competition;
-    source.replace_filename(nom.substr(0, nom.size() - Suffixe.size()) + ".pbn");
+    source.replace_filename(nom.substr(0, nom.size() - SuffixeImporte.size()) + ".pbn");
     std::error_code erreur;
     if (!std::filesystem::is_regular_file(source, erreur)) return std::nullopt;
     return source;

@@ -67,7 +67,7 @@ std::string PartieHtml(const PartieRevue& partie, const DonneesSite& site)
     std::string titre
         = std::to_string(partie.source.paireNS) + " – " + std::to_string(partie.source.paireEO);
     if (!partie.Revue())
-        return "<p class=\"table-jeu\">" + titre + (site.langue == "french" ? " : " : ": ")
+        return "<p class=\"table-jeu\">" + titre + DeuxPoints(site.langue)
             + Texte(Ecarts[static_cast<std::size_t>(partie.ecart)], site) + "</p>\n";
     titre += " · " + ContratHtml(partie, site) + " · " + Texte(DoubleMort, site) + " "
         + std::to_string(partie.jugement.Depart) + " · " + Texte(Resultat, site) + " "

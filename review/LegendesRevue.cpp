@@ -16,6 +16,11 @@ std::string Rapport(int perte, int donnes)
 
 } // namespace
 
+std::string DeuxPoints(std::string_view langue)
+{
+    return langue == "french" ? " : " : ": ";
+}
+
 Grille GrilleBilan(const std::vector<BilanJoueur>& bilans, const std::string& langue)
 {
     Grille grille(1);

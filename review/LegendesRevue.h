@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace plio::LegendesRevue {
 
@@ -43,6 +44,9 @@ inline constexpr Legende Par { "par", "by" };
 inline constexpr Legende Reclamation { "réclamation", "claim" };
 inline constexpr Legende Levee { "levée", "trick" };
 inline constexpr Legende Levees { "levées", "tricks" };
+
+// ": ", with the space French puts before the colon.
+std::string DeuxPoints(std::string_view langue);
 
 // The summary's grid: the captions, then a row per player in the order given.
 Grille GrilleBilan(const std::vector<BilanJoueur>& bilans, const std::string& langue);

@@ -2,8 +2,9 @@
 // by the cards that decide what that hand's play means. Leading, that is the hand's own holding;
 // following suit, the led suit's cards of every hand at the start of the trick and the card
 // winning the trick so far. Positions sharing those local cards are often refuted by the same
-// card wherever the rest of the cards lie, so the remembered card is tried first. Discards are
-// left out: their effect depends on the whole position, and remembering them costs nodes.
+// card wherever the rest of the cards lie, so the remembered card weighs more in the move order.
+// Discards are left out: their effect depends on the whole position, and remembering them costs
+// nodes.
 #pragma once
 
 #include "solver/PositionSolveur.h"
