@@ -52,7 +52,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    if (argc < 2) return Usage(argv[0]);
+    // An option in first place is no folder: "--help" would otherwise be created and filled.
+    if (argc < 2 || argv[1][0] == '-') return Usage(argv[0]);
     std::string installation = PLIO_INSTALLATION_DIR;
     std::string fichier;
     for (int i = 2; i < argc; i += 2) {
