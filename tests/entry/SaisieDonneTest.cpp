@@ -164,8 +164,8 @@ TEST(SaisieDonne, DealerVulnerabilityAndTheBoardState)
     ligne.Declarant = "W";
     ligne.Resultat = "=";
     ligne.ScoreEO = 620;
-    donne.Feuilles[1].PaireNS = 1;
-    donne.Feuilles[1].PourcentNS = donne.Feuilles[1].PourcentEO = "50,00";
+    ligne.PaireNS = 1;
+    ligne.PourcentNS = ligne.PourcentEO = "50,00";
     donne.DonneValide = donne.FeuillesValides = true;
     EXPECT_EQ(MessageEtatDonne(donne), 77);
     EXPECT_TRUE(FixeVulnerabilite(donne, 3, "TPP", "anglais")); // EW again: nothing changes
