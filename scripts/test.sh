@@ -23,11 +23,11 @@ cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
 corpus=$(mktemp -d)
 journal="$corpus.log"
+trap 'rm -rf "$corpus" "$journal"' EXIT
 if ./build-fuzz/tests/fuzz/lecture_fuzz -seed=1 -max_total_time=60 -print_final_stats=1 \
     -artifact_prefix="$corpus/" "$corpus" \
     examples tests/pbn/fixtures tests/tournament/fixtures tests/fuzz/regressions >"$journal" 2>&1; then
   echo "fuzz smoke run: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$journal" | grep -o '[0-9]*$') inputs in 60 s, nothing found"
-  rm -rf "$corpus" "$journal"
 else
   tail -n 60 "$journal"
   # The input at fault, so that it can be replayed from the log alone (base64 -d > input.pbn).
@@ -35,6 +35,5 @@ else
     [ -f "$trouvaille" ] && { echo "input at fault, base64:"; base64 "$trouvaille"; }
   done
   echo "fuzz smoke run: the opening of a file failed (the input is above)"
-  rm -rf "$corpus" "$journal"
   exit 1
 fi
