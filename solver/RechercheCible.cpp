@@ -58,15 +58,16 @@ bool SolveurDoubleMort::ChercheCible(int ply)
     bool trouve = false;
     int meilleureCouleur = 0;
     int meilleurRang = 0;
-    n.Essayes = {};
+    n.SeuilEquivalence = {};
     for (int i = 0; i < nombre; ++i) {
         const CoupCandidat c = n.Coups[i];
         if (niveauChoix) {
             if (ResultatCarte[c.Couleur][c.Rang] != 0) continue;
-        } else if (CoupEquivalentDejaEssaye(n, c)) {
+        } else if (c.Rang < n.SeuilEquivalence[c.Couleur]) {
+            // A card below the lowest rank that mattered to a refuted card of its suit is
+            // refuted too: the two positions differ only in cards that did not matter.
             continue;
         }
-        n.Essayes[c.Couleur] |= Bit(c.RangBas);
         position_.JoueCarte(ply, joueur, c);
         int plyGagnant = 0;
         if (place == 3) {
@@ -112,6 +113,12 @@ bool SolveurDoubleMort::ChercheCible(int ply)
         }
         for (int s = 1; s <= 4; ++s)
             n.RangPertinent[s] = std::min(n.RangPertinent[s], rangs[s]);
+        // Each refuted card sets its own bound: the lowest rank that mattered to the others
+        // searched here, in its suit or not, says nothing of its equivalents.
+        if (c.RangBas < rangs[c.Couleur]) {
+            auto& seuil = n.SeuilEquivalence[c.Couleur];
+            seuil = std::max(seuil, rangs[c.Couleur]);
+        }
     }
     const bool resultat = trouve ? campRacine : !campRacine;
     if (place == 0 && !auDessusDuChoix) {
@@ -133,15 +140,6 @@ void SolveurDoubleMort::ElargitRangs(NoeudRecherche& n, int pli) const
         if (nombre && n.RangPertinent[s] <= t.RangBas[enJeu])
             n.RangPertinent[s] = nombre > 1 ? t.RangAbsolu[nombre - 1][enJeu] : 13;
     }
-}
-
-bool SolveurDoubleMort::CoupEquivalentDejaEssaye(
-    const NoeudRecherche& n, const CoupCandidat& c) const
-{
-    // Below the lowest rank that mattered so far, one card of a suit stands for all of them.
-    const int pertinent = n.RangPertinent[c.Couleur];
-    if (c.Rang >= pertinent) return false;
-    return (n.Essayes[c.Couleur] & (Bit(pertinent) - 1)) != 0;
 }
 
 bool SolveurDoubleMort::DernierPli(NoeudRecherche& n)

@@ -43,7 +43,8 @@ private:
     struct NoeudRecherche {
         ListeCoups Coups {};
         RangsPertinents RangPertinent {};
-        std::array<std::uint16_t, 5> Essayes {}; // low ranks of the moves searched
+        // Per suit: the moves below it are refuted like a card of the suit already searched.
+        std::array<std::uint8_t, 5> SeuilEquivalence {};
         std::uint8_t Joueur = 0; // hand to play
         std::uint8_t Gagnes = 0; // tricks of the root side so far
         bool AvecCleCoupure = false;
@@ -63,7 +64,6 @@ private:
         const NoeudRecherche& n, int pli, bool resultat, int meilleureCouleur, int meilleurRang);
     // At the start of a trick, never lets the lowest card of a suit be a rank that mattered.
     void ElargitRangs(NoeudRecherche& n, int pli) const;
-    bool CoupEquivalentDejaEssaye(const NoeudRecherche& n, const CoupCandidat& c) const;
 
     PositionSolveur position_;
     int mode_ = 1;
