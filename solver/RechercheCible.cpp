@@ -26,10 +26,14 @@ bool SolveurDoubleMort::ChercheCible(int ply)
             if (n.Gagnes + restants < cible_) return false;
             if (restants == 1) return DernierPli(n);
             bool resultat = false;
-            if (ChercheMotif(n, pli, resultat)) return resultat;
+            int marge = 0;
+            if (ChercheMotif(n, pli, resultat, marge)) {
+                if (marge > 0) RangsDesPlisSurs(n, pli);
+                return resultat;
+            }
             if (CoupureDebutPli(
                     position_, { pli, n.Joueur, n.Gagnes, cible_ }, resultat, n.RangPertinent)) {
-                ElargitRangs(n, pli);
+                ElargitRangs(n.RangPertinent, pli);
                 return resultat;
             }
         }
@@ -122,13 +126,13 @@ bool SolveurDoubleMort::ChercheCible(int ply)
     }
     const bool resultat = trouve ? campRacine : !campRacine;
     if (place == 0 && !auDessusDuChoix) {
-        ElargitRangs(n, pli);
+        ElargitRangs(n.RangPertinent, pli);
         StockeMotif(n, pli, resultat, meilleureCouleur, meilleurRang);
     }
     return resultat;
 }
 
-void SolveurDoubleMort::ElargitRangs(NoeudRecherche& n, int pli) const
+void SolveurDoubleMort::ElargitRangs(RangsPertinents& rangs, int pli) const
 {
     // The owner of a suit's lowest card follows from the hands' lengths and the owners of the
     // others: the positions where the ranks mattered down to it are those where they matter
@@ -137,9 +141,27 @@ void SolveurDoubleMort::ElargitRangs(NoeudRecherche& n, int pli) const
     for (int s = 1; s <= 4; ++s) {
         const std::uint16_t enJeu = position_.Restantes[s][pli - 1];
         const int nombre = t.NbCartes[enJeu];
-        if (nombre && n.RangPertinent[s] <= t.RangBas[enJeu])
-            n.RangPertinent[s] = nombre > 1 ? t.RangAbsolu[nombre - 1][enJeu] : 13;
+        if (nombre && rangs[s] <= t.RangBas[enJeu])
+            rangs[s] = nombre > 1 ? t.RangAbsolu[nombre - 1][enJeu] : 13;
     }
+}
+
+void SolveurDoubleMort::RangsDesPlisSurs(NoeudRecherche& n, int pli) const
+{
+    // A pattern holding a bound beyond what this target needs gives the ranks of that bound; the
+    // sure tricks, counted only up to the need, often rest on fewer. The narrower set is handed
+    // up: the fewer ranks a result depends on, the more positions the patterns above fit.
+    RangsPertinents rangs { 13, 13, 13, 13, 13 };
+    bool resultat = false;
+    if (!CoupureDebutPli(position_, { pli, n.Joueur, n.Gagnes, cible_ }, resultat, rangs)) return;
+    ElargitRangs(rangs, pli);
+    int motif = 0;
+    int plisSurs = 0;
+    for (int s = 1; s <= 4; ++s) {
+        motif += n.RangPertinent[s];
+        plisSurs += rangs[s];
+    }
+    if (plisSurs >= motif) n.RangPertinent = rangs;
 }
 
 bool SolveurDoubleMort::DernierPli(NoeudRecherche& n)
@@ -183,7 +205,7 @@ bool SolveurDoubleMort::DernierPli(NoeudRecherche& n)
     return gagnes >= cible_;
 }
 
-bool SolveurDoubleMort::ChercheMotif(NoeudRecherche& n, int pli, bool& resultat)
+bool SolveurDoubleMort::ChercheMotif(NoeudRecherche& n, int pli, bool& resultat, int& marge)
 {
     const int restants = position_.PlisRestants - (pli - 1);
     const int besoin = cible_ - n.Gagnes;
@@ -194,12 +216,15 @@ bool SolveurDoubleMort::ChercheMotif(NoeudRecherche& n, int pli, bool& resultat)
         const int inferieure
             = racineNS ? b.Inferieure : restants - std::min<int>(b.Superieure, restants);
         const int superieure = racineNS ? b.Superieure : restants - b.Inferieure;
-        if (inferieure >= besoin)
+        if (inferieure >= besoin) {
             decision = 1;
-        else if (superieure < besoin)
+            marge = inferieure - besoin;
+        } else if (superieure < besoin) {
             decision = 0;
-        else
+            marge = besoin - 1 - superieure;
+        } else {
             return false;
+        }
         return true;
     };
     const MotifCouleur* m
@@ -236,16 +261,14 @@ void SolveurDoubleMort::StockeMotif(
     const bool racineNS = (position_.Entameur & 1) != 0;
     if (resultat) {
         if (racineNS)
-            b.Inferieure = static_cast<std::uint8_t>(std::max<int>(b.Inferieure, besoin));
+            b.Inferieure = static_cast<std::uint8_t>(besoin);
         else
-            b.Superieure
-                = static_cast<std::uint8_t>(std::min<int>(b.Superieure, restants - besoin));
+            b.Superieure = static_cast<std::uint8_t>(restants - besoin);
     } else {
         if (racineNS)
-            b.Superieure = static_cast<std::uint8_t>(std::min<int>(b.Superieure, besoin - 1));
+            b.Superieure = static_cast<std::uint8_t>(besoin - 1);
         else
-            b.Inferieure
-                = static_cast<std::uint8_t>(std::max<int>(b.Inferieure, restants - besoin + 1));
+            b.Inferieure = static_cast<std::uint8_t>(restants - besoin + 1);
     }
     // The lead that achieved the bound helps ordering when the side on lead succeeded.
     const bool entameurReussit = resultat == MemeCamp(n.Joueur, position_.Entameur);

@@ -59,11 +59,14 @@ private:
     // The search (RechercheCible.cpp)
     bool ChercheCible(int ply);
     bool DernierPli(NoeudRecherche& n);
-    bool ChercheMotif(NoeudRecherche& n, int pli, bool& resultat);
+    // On a decision, `marge` gets how far the pattern's bound goes beyond the need.
+    bool ChercheMotif(NoeudRecherche& n, int pli, bool& resultat, int& marge);
     void StockeMotif(
         const NoeudRecherche& n, int pli, bool resultat, int meilleureCouleur, int meilleurRang);
     // At the start of a trick, never lets the lowest card of a suit be a rank that mattered.
-    void ElargitRangs(NoeudRecherche& n, int pli) const;
+    void ElargitRangs(RangsPertinents& rangs, int pli) const;
+    // After a pattern decided with room to spare: the sure tricks' ranks when they are narrower.
+    void RangsDesPlisSurs(NoeudRecherche& n, int pli) const;
 
     PositionSolveur position_;
     int mode_ = 1;

@@ -140,27 +140,22 @@ BornesPlis& TableMotifs::Stocke(std::uint64_t cle, int entameur,
 
     Emplacement* e = Trouve(cle, entameur);
     if (!e) e = &Insere(Emplacement { cle, static_cast<std::uint16_t>(entameur), 0, 0, {}, {} });
-    const std::uint64_t filtre = Filtre(ordres, valeurs);
-    for (int i = 0; i < e->Nombre; ++i) {
-        if (e->Filtres[i] != filtre) continue;
-        MotifCouleur& m = e->Motifs[i];
-        if (m.Valeur == valeurs && m.Bornes.OrdreRelatif == ordres) return m.Bornes;
-    }
     if (e->Nombre == e->Capacite) {
         if (e->Capacite < CapaciteParForme) {
             Redimensionne(
                 *e, e->Capacite ? static_cast<std::uint16_t>(2 * e->Capacite) : CapaciteDepart);
         } else {
-            // A full shape drops its oldest pattern.
-            std::copy(&e->Filtres[1], &e->Filtres[e->Nombre], &e->Filtres[0]);
-            std::copy(&e->Motifs[1], &e->Motifs[e->Nombre], &e->Motifs[0]);
-            --e->Nombre;
-            --nombreMotifs_;
+            // A full shape drops its oldest patterns, a batch at a time: moving the whole list
+            // up for each new pattern cost more than the few patterns dropped early.
+            std::copy(&e->Filtres[LotRetire], &e->Filtres[e->Nombre], &e->Filtres[0]);
+            std::copy(&e->Motifs[LotRetire], &e->Motifs[e->Nombre], &e->Motifs[0]);
+            e->Nombre = static_cast<std::uint16_t>(e->Nombre - LotRetire);
+            nombreMotifs_ -= LotRetire;
         }
     }
     const int i = e->Nombre++;
     ++nombreMotifs_;
-    e->Filtres[i] = filtre;
+    e->Filtres[i] = Filtre(ordres, valeurs);
     MotifCouleur& m = e->Motifs[i];
     m = MotifCouleur { valeurs, {} };
     m.Bornes.OrdreRelatif = ordres;

@@ -3,7 +3,7 @@
 // the owners of the top cards of each suit that mattered, whatever the owners of the lower cards.
 //
 // Its memory is bounded, and it is never emptied in the middle of a solve: a shape's list drops its
-// oldest pattern when full, and when the patterns or the shapes reach their bound, a sweep frees
+// oldest patterns when full, and when the patterns or the shapes reach their bound, a sweep frees
 // the shapes closest to the end of the deal (the cheapest to search again) and, if that is not
 // enough, the older half of every shape's list. A pattern that decides a probe moves toward the
 // newer end, so what is dropped is what was least used.
@@ -75,7 +75,9 @@ public:
         return nullptr;
     }
 
-    // The pattern with exactly these orders and values, created with open bounds when missing.
+    // A new pattern of these orders and values with open bounds, the newest of its shape. An
+    // older one of the same orders and values is not sought out: the scan reads the newest first,
+    // and looking for it cost more than the room it takes.
     BornesPlis& Stocke(std::uint64_t cle, int entameur, const std::array<std::uint8_t, 4>& ordres,
         const std::array<std::uint32_t, 4>& valeurs);
 
@@ -104,6 +106,7 @@ private:
     static constexpr std::size_t CapaciteMaximum = 1200000;
     static constexpr std::uint16_t CapaciteDepart = 4;
     static constexpr std::uint16_t CapaciteParForme = 512;
+    static constexpr std::uint16_t LotRetire = 16;
 
     static std::uint32_t Sommets(const std::array<std::uint32_t, 4>& proprietaires)
     {

@@ -8,7 +8,7 @@ dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
 . "$(dirname "$0")/constats.sh"
 bac_a_sable "$dossier"
-attendu="Nodes: 1944072"
+attendu="Nodes: 1881216"
 obtenu=$("$cli" bench | tail -n 1)
 if [ "$obtenu" != "$attendu" ]; then
     echo "FAILED: bench signature: got '$obtenu', expected '$attendu'"

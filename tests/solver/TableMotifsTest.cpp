@@ -1,5 +1,5 @@
 // The pattern table: what is stored is found again, however much is stored its memory stays
-// bounded, and making room never empties it.
+// bounded, making room never empties it, and a full shape makes room from its oldest patterns.
 #include "solver/TableMotifs.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +60,25 @@ TEST(TableMotifs, MakingRoomKeepsThePositionsFarthestFromTheEnd)
             { i % 4, (i >> 2) % 4, (i >> 4) % 4, i >> 6 });
     EXPECT_LT(table.NombreMotifs(), 3000001u);
     EXPECT_NE(table.Cherche(TreizePlis, 2, { 1, 2, 3, 0 }, decide), nullptr);
+}
+
+TEST(TableMotifs, AFullShapeForgetsItsOldestPatternsFirst)
+{
+    TableMotifs table;
+    auto stocke = [&](std::uint32_t i) {
+        table.Stocke(TreizePlis, 1, { 13, 13, 13, 13 }, { i, 0, 0, 0 }).Inferieure = 5;
+    };
+    auto trouve = [&](std::uint32_t i) {
+        auto decide = [](const BornesPlis& b) { return b.Inferieure >= 5; };
+        return table.Cherche(TreizePlis, 1, { i, 0, 0, 0 }, decide) != nullptr;
+    };
+    for (std::uint32_t i = 0; i < 600; ++i)
+        stocke(i);
+    EXPECT_FALSE(trouve(0));
+    EXPECT_FALSE(trouve(80));
+    EXPECT_TRUE(trouve(120));
+    EXPECT_TRUE(trouve(599));
+    EXPECT_LE(table.NombreMotifs(), 512u);
 }
 
 } // namespace
