@@ -26,6 +26,8 @@ public:
     // ruffs, or plays a card already on the table.
     static bool Cle(const PositionSolveur& position, int ply, int joueur, std::uint64_t& cle);
 
+    // Starts bringing the key's entry into the processor's caches.
+    void Prepare(std::uint64_t cle) const { __builtin_prefetch(&entrees_[Indice(cle)]); }
     // Whether a card is remembered for this key, and which.
     bool Cherche(std::uint64_t cle, int& couleur, int& rang) const
     {

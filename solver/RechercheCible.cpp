@@ -47,8 +47,10 @@ bool SolveurDoubleMort::ChercheCible(int ply)
     const int nombre = position_.GenereCoups(ply, n.Joueur, n.Coups);
     n.AvecCleCoupure = false;
     if (nombre > 1) {
-        PondereCoups(position_, memoires_, ply, n.Joueur, n.Coups, nombre);
+        // The memory's entry is fetched while the moves are weighted.
         n.AvecCleCoupure = MemoireCoupure::Cle(position_, ply, n.Joueur, n.CleCoupure);
+        if (n.AvecCleCoupure) coupures_.Prepare(n.CleCoupure);
+        PondereCoups(position_, memoires_, ply, n.Joueur, n.Coups, nombre);
         int couleur = 0;
         int rang = 0;
         if (n.AvecCleCoupure && coupures_.Cherche(n.CleCoupure, couleur, rang))
