@@ -86,7 +86,8 @@ bool SolveurDoubleMort::ChercheCible(int ply)
             enfant.Gagnes = n.Gagnes;
         }
         const bool r = ChercheCible(ply + 1);
-        auto rangs = enfant.RangPertinent;
+        // The child's ranks, read in place: it is searched again only after this move is done.
+        auto& rangs = enfant.RangPertinent;
         // The winning card beat another of its suit: its rank (down to its equal cards) mattered.
         if (plyGagnant) {
             auto& rg = rangs[position_.CouleurJouee[plyGagnant]];
