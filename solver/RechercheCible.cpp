@@ -153,7 +153,8 @@ void SolveurDoubleMort::RangsDesPlisSurs(NoeudRecherche& n, int pli) const
 {
     // A pattern holding a bound beyond what this target needs gives the ranks of that bound; the
     // sure tricks, counted only up to the need, often rest on fewer. The narrower set is handed
-    // up: the fewer ranks a result depends on, the more positions the patterns above fit.
+    // up: the fewer ranks a result depends on, the more positions the patterns above fit. Both
+    // decisions are exact, so they agree on the result.
     RangsPertinents rangs { 13, 13, 13, 13, 13 };
     bool resultat = false;
     if (!CoupureDebutPli(position_, { pli, n.Joueur, n.Gagnes, cible_ }, resultat, rangs)) return;
