@@ -31,11 +31,7 @@ bool SolveurDoubleMort::ChercheCible(int ply)
                 if (marge > 0) RangsDesPlisSurs(n, pli);
                 return resultat;
             }
-            if (CoupureDebutPli(
-                    position_, { pli, n.Joueur, n.Gagnes, cible_ }, resultat, n.RangPertinent)) {
-                ElargitRangs(n.RangPertinent, pli);
-                return resultat;
-            }
+            if (PlisSursDecident(n, pli, resultat, n.RangPertinent)) return resultat;
         }
     } else if (place == 1 && !auDessusDuChoix) {
         bool resultat = false;
@@ -149,6 +145,15 @@ void SolveurDoubleMort::ElargitRangs(RangsPertinents& rangs, int pli) const
     }
 }
 
+bool SolveurDoubleMort::PlisSursDecident(
+    const NoeudRecherche& n, int pli, bool& resultat, RangsPertinents& rangs) const
+{
+    if (!CoupureDebutPli(position_, { pli, n.Joueur, n.Gagnes, cible_ }, resultat, rangs))
+        return false;
+    ElargitRangs(rangs, pli);
+    return true;
+}
+
 void SolveurDoubleMort::RangsDesPlisSurs(NoeudRecherche& n, int pli) const
 {
     // A pattern holding a bound beyond what this target needs gives the ranks of that bound; the
@@ -157,8 +162,7 @@ void SolveurDoubleMort::RangsDesPlisSurs(NoeudRecherche& n, int pli) const
     // decisions are exact, so they agree on the result.
     RangsPertinents rangs { 13, 13, 13, 13, 13 };
     bool resultat = false;
-    if (!CoupureDebutPli(position_, { pli, n.Joueur, n.Gagnes, cible_ }, resultat, rangs)) return;
-    ElargitRangs(rangs, pli);
+    if (!PlisSursDecident(n, pli, resultat, rangs)) return;
     int motif = 0;
     int plisSurs = 0;
     for (int s = 1; s <= 4; ++s) {

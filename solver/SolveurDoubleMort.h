@@ -65,6 +65,10 @@ private:
         const NoeudRecherche& n, int pli, bool resultat, int meilleureCouleur, int meilleurRang);
     // At the start of a trick, never lets the lowest card of a suit be a rank that mattered.
     void ElargitRangs(RangsPertinents& rangs, int pli) const;
+    // Whether the sure tricks decide at the start of a trick; `rangs`, from all 13, get the
+    // ranks they rest on.
+    bool PlisSursDecident(
+        const NoeudRecherche& n, int pli, bool& resultat, RangsPertinents& rangs) const;
     // After a pattern decided with room to spare: the sure tricks' ranks when they are narrower.
     void RangsDesPlisSurs(NoeudRecherche& n, int pli) const;
 
